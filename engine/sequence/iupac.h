@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+// The IUPAC nucleotide codes. The letters of each equivalence are in the order that
+// the expansion of degenerate sequences depends on.
+inline constexpr std::array<char, 16> IUPAC_codes = {'A', 'T', 'C', 'G', 'M', 'R', 'W', 'S',
+                                                     'Y', 'K', 'V', 'H', 'D', 'B', 'N', 'I'};
+inline constexpr std::array<int, 16> IUPAC_degeneracy = {1, 1, 1, 1, 2, 2, 2, 2,
+                                                         2, 2, 3, 3, 3, 3, 4, 4};
+inline constexpr std::array<std::string_view, 16> IUPAC_equiv = {
+    "A", "T", "C", "G", "AC", "AG", "AT", "GC", "TC", "GT", "ACG", "ACT", "AGT", "GCT", "ATCG", "ATCG"};
+
+// Index of `letter` in IUPAC_codes, ignoring case; -1 for a letter outside the codes.
+int iupacIndex(char letter);
+
+// Number of plain variants of `sequence`, or degAnalysisLimit + 1 as soon as the
+// product passes the limit. A letter outside the codes counts as one variant of itself.
+std::int64_t getdegeneracy(std::string_view sequence, std::int64_t degAnalysisLimit);
+
+// The plain variants at indexes 1..getdegeneracy (index 0 stays empty), upper case.
+// A letter outside the codes is kept as it is in every variant.
+std::vector<std::string> ResolveDegeneratePrimer(std::string_view sequence,
+                                                 std::int64_t degAnalysisLimit);
+
+}  // namespace quillon
