@@ -2,12 +2,29 @@
 
 #include <iostream>
 
+#include "cli/cli_error.h"
+#include "cli/commands.h"
 #include "engine/sequence/tagged_text.h"
+#include "engine/user_error.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Quillon batch front end"};
+  CLI::App app{"Quillon batch front end: the engine of Quillon for scripts and benchmarks"};
   app.set_version_flag("--version", "quillon-cli " + quillon::getAppVersionNumber());
   app.require_subcommand(1);
-  CLI11_PARSE(app, argc, argv);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    // Bad options are bad input: one line and status 2, like bad files.
+    quillon::cli::failWith(e.what());
+  } catch (const quillon::UserError& e) {
+    quillon::cli::failWith(e.what());
+  }
   return 0;
 }

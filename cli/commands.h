@@ -1,0 +1,11 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace quillon::cli {
+
+// Each command registers its subcommand and callback on the application. A command
+// that fails prints one line on standard error and exits with status 2 (see exitWith).
+// Add one line per command here and in main.cpp.
+
+}  // namespace quillon::cli
