@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// Files larger than this are refused before anything is read: no target or list a
+// biologist keeps comes near it, and reading one would exhaust the memory.
+inline constexpr std::int64_t kMaxReadableFileBytes = std::int64_t{1} << 30;
+
+// The whole content of a file as bytes. Throws UserError naming the file when it is
+// missing, a folder, unreadable or larger than `maxBytes`.
+std::string readWholeFile(const std::filesystem::path& file,
+                          std::int64_t maxBytes = kMaxReadableFileBytes);
+
+// Writes `content` to a temporary file beside `file`, flushes it to disk and renames it
+// over `file`, so that a crash or a full disk leaves either the old or the new version,
+// never half of one. Throws UserError naming the file when anything fails; the previous
+// file is then untouched and the temporary file removed.
+void saveFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace quillon

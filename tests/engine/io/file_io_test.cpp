@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/io/file_io.h"
+#include "engine/user_error.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileIoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("quillon-io-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+  std::size_t entriesInFolder() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+  }
+  fs::path folder_;
+};
+
+TEST_F(FileIoTest, SaveReplacesTheFileAndLeavesNoTemporary) {
+  const fs::path file = folder_ / "list é.qpl";
+  saveFileAtomically(file, "old");
+  saveFileAtomically(file, "new content");
+  EXPECT_EQ(readWholeFile(file), "new content");
+  EXPECT_EQ(entriesInFolder(), 1u);
+}
+
+TEST_F(FileIoTest, FailedWriteIsReportedAndKeepsThePreviousFile) {
+  const fs::path file = folder_ / "list.qpl";
+  saveFileAtomically(file, "previous");
+  // A file size limit stands in for a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  EXPECT_THROW(saveFileAtomically(file, "a much longer new version"), UserError);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(readWholeFile(file), "previous");
+  EXPECT_EQ(entriesInFolder(), 1u);
+}
+
+TEST_F(FileIoTest, ReadOnlyFolderIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const fs::path file = folder_ / "prefs";
+  saveFileAtomically(file, "kept");
+  fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+  EXPECT_THROW(saveFileAtomically(file, "lost"), UserError);
+  fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(readWholeFile(file), "kept");
+}
+
+TEST_F(FileIoTest, ReadingRefusesMissingFoldersAndOversizedFiles) {
+  EXPECT_THROW(readWholeFile(folder_ / "absent"), UserError);
+  EXPECT_THROW(readWholeFile(folder_), UserError);
+  saveFileAtomically(folder_ / "big", std::string(100, 'A'));
+  EXPECT_THROW(readWholeFile(folder_ / "big", 10), UserError);
+  try {
+    readWholeFile(folder_ / "absent");
+  } catch (const UserError& e) {
+    EXPECT_NE(std::string(e.what()).find("absent"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace quillon
