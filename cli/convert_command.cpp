@@ -32,8 +32,7 @@ void convertTarget(const std::string& file) {
 void addConvertCommand(CLI::App& app) {
   auto* command = app.add_subcommand("convert", "Read a file and write it in a plain format");
   auto target = std::make_shared<std::string>();
-  command->add_option("--target", *target, "Target sequence file to print as FASTA")
-      ->required();
+  command->add_option("--target", *target, "Target sequence file to print as FASTA")->required();
   command->callback([target] { convertTarget(*target); });
 }
 

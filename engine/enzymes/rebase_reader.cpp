@@ -113,7 +113,8 @@ std::optional<SupplierLine> parseSupplierLine(std::string_view line) {
     while (nameEnd < line.size() && (isWordCharacter(line[nameEnd]) || isBlank(line[nameEnd]))) {
       ++nameEnd;
     }
-    return SupplierLine{std::string(1, line[codeAt]), std::string(line.substr(nameAt, nameEnd - nameAt))};
+    return SupplierLine{std::string(1, line[codeAt]),
+                        std::string(line.substr(nameAt, nameEnd - nameAt))};
   }
   return std::nullopt;
 }
@@ -123,7 +124,8 @@ RebaseReading readRebase(std::string_view bytes) {
   const std::string text = normaliseLineEnds(decodeUtf8OrMacRoman(withoutByteOrderMark(bytes)));
   const std::vector<std::string_view> lines = splitLines(text);
   std::size_t title = 0;
-  while (title < lines.size() && lines[title].find(kSupplierSectionTitle) == std::string_view::npos) {
+  while (title < lines.size() &&
+         lines[title].find(kSupplierSectionTitle) == std::string_view::npos) {
     ++title;
   }
   if (title == lines.size()) return corrupted(std::move(reading));

@@ -14,8 +14,7 @@ bool isKeywordEnd(std::string_view text, std::size_t offset) {
 }
 
 // Offset of the first line that holds the keyword as a whole word; npos when none.
-std::size_t findKeywordLine(std::string_view text, std::string_view keyword,
-                            std::size_t from = 0) {
+std::size_t findKeywordLine(std::string_view text, std::string_view keyword, std::size_t from = 0) {
   std::size_t line = findLineStartingWith(text, keyword, from);
   while (line != std::string_view::npos && !isKeywordEnd(text, line + keyword.size())) {
     line = findLineStartingWith(text, keyword, nextLineStart(text, line));

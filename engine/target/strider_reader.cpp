@@ -35,8 +35,8 @@ TargetReading LoadStriderFile(std::string_view bytes, std::string_view fileName)
   if (length > size(bytes) - kStriderHeaderBytes) {
     return refusedTarget(TargetRefusal::StriderTruncated);
   }
-  const std::string_view bases = bytes.substr(static_cast<std::size_t>(kStriderHeaderBytes),
-                                              static_cast<std::size_t>(length));
+  const std::string_view bases =
+      bytes.substr(static_cast<std::size_t>(kStriderHeaderBytes), static_cast<std::size_t>(length));
   // The file name comes from the file system, which speaks UTF-8.
   return acceptedTarget(TargetFormat::Strider, fileName, bases, true);
 }

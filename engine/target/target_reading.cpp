@@ -32,12 +32,18 @@ std::string withoutControlCharacters(std::string_view text) {
 
 std::string_view formatLabel(TargetFormat format) {
   switch (format) {
-    case TargetFormat::Fasta: return "Fasta format";
-    case TargetFormat::GenBank: return "GenBank format";
-    case TargetFormat::Embl: return "EMBL format";
-    case TargetFormat::Gcg: return "GCG format";
-    case TargetFormat::Rough: return "Rough format";
-    case TargetFormat::Strider: return "DNA Strider format";
+    case TargetFormat::Fasta:
+      return "Fasta format";
+    case TargetFormat::GenBank:
+      return "GenBank format";
+    case TargetFormat::Embl:
+      return "EMBL format";
+    case TargetFormat::Gcg:
+      return "GCG format";
+    case TargetFormat::Rough:
+      return "Rough format";
+    case TargetFormat::Strider:
+      return "DNA Strider format";
   }
   return "Rough format";
 }
@@ -49,17 +55,23 @@ std::string targetStatusLine(std::string_view fileName, TargetFormat format) {
 
 std::string_view refusalTextKey(TargetRefusal refusal) {
   switch (refusal) {
-    case TargetRefusal::StriderTooRecent: return "TformatStriderTropRecent";
-    case TargetRefusal::StriderDegenerate: return "TStriderDegAlert";
-    case TargetRefusal::StriderProtein: return "TStrioderProtFile";
-    default: return {};
+    case TargetRefusal::StriderTooRecent:
+      return "TformatStriderTropRecent";
+    case TargetRefusal::StriderDegenerate:
+      return "TStriderDegAlert";
+    case TargetRefusal::StriderProtein:
+      return "TStrioderProtFile";
+    default:
+      return {};
   }
 }
 
 std::string_view refusalDefaultText(TargetRefusal refusal) {
   switch (refusal) {
-    case TargetRefusal::None: return {};
-    case TargetRefusal::Unreadable: return "The file cannot be read.";
+    case TargetRefusal::None:
+      return {};
+    case TargetRefusal::Unreadable:
+      return "The file cannot be read.";
     case TargetRefusal::NotText:
       return "This file is neither a text file nor a DNA Strider document.";
     case TargetRefusal::StriderTooRecent:
@@ -67,7 +79,8 @@ std::string_view refusalDefaultText(TargetRefusal refusal) {
              "update your copy of Quillon or contact the author (Menu Help > Send feedback...)";
     case TargetRefusal::StriderDegenerate:
       return "Quillon can't open Strider files with degenerate nucleotides.";
-    case TargetRefusal::StriderProtein: return "Quillon doesn't open protein sequences!";
+    case TargetRefusal::StriderProtein:
+      return "Quillon doesn't open protein sequences!";
     case TargetRefusal::StriderTruncated:
       return "This DNA Strider document is truncated: the file ends before its sequence does.";
     case TargetRefusal::StriderNegativeLength:

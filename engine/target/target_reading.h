@@ -11,14 +11,14 @@ enum class TargetFormat { Fasta, GenBank, Embl, Gcg, Rough, Strider };
 // Why a file was not loaded. Each refusal leaves the current target untouched.
 enum class TargetRefusal {
   None,
-  Unreadable,            // missing, a folder, no permission, too large
-  NotText,               // binary content that is no DNA Strider document
-  StriderTooRecent,      // format version byte other than 0
-  StriderDegenerate,     // sequence kind 2
-  StriderProtein,        // sequence kind 4
-  StriderTruncated,      // the file ends inside the header or the sequence
+  Unreadable,         // missing, a folder, no permission, too large
+  NotText,            // binary content that is no DNA Strider document
+  StriderTooRecent,   // format version byte other than 0
+  StriderDegenerate,  // sequence kind 2
+  StriderProtein,     // sequence kind 4
+  StriderTruncated,   // the file ends inside the header or the sequence
   StriderNegativeLength,
-  FastaHeaderNotFirst,   // blank lines before the ">" line
+  FastaHeaderNotFirst,  // blank lines before the ">" line
   GenBankWithoutOrigin,
   EmblWithoutSequence,
 };

@@ -24,8 +24,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
          std::equal(prefix.begin(), prefix.end(), text.begin(), equalIgnoringCase);
 }
 
-std::size_t findLineStartingWith(std::string_view text, std::string_view prefix,
-                                 std::size_t from) {
+std::size_t findLineStartingWith(std::string_view text, std::string_view prefix, std::size_t from) {
   std::size_t lineStart = from;
   if (lineStart > 0 && lineStart <= text.size() && text[lineStart - 1] != '\n') {
     lineStart = nextLineStart(text, lineStart);

@@ -9,8 +9,7 @@ namespace quillon {
 // and every comparison ignores ASCII letter case, as the file formats' keywords do.
 
 // Offset of the first occurrence of `needle` at or after `from`; npos when absent.
-std::size_t findIgnoringCase(std::string_view text, std::string_view needle,
-                             std::size_t from = 0);
+std::size_t findIgnoringCase(std::string_view text, std::string_view needle, std::size_t from = 0);
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
