@@ -1,6 +1,5 @@
-#include "engine/enzymes/enzyme_list_file.h"
-
 #include <gtest/gtest.h>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "engine/enzymes/enzyme_database_init.h"
+#include "engine/enzymes/enzyme_list_file.h"
 #include "engine/io/file_io.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/user_error.h"

@@ -1,6 +1,5 @@
-#include "engine/enzymes/rebase_reader.h"
-
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +7,7 @@
 
 #include "engine/enzymes/enzyme_database_init.h"
 #include "engine/enzymes/rebase_file.h"
+#include "engine/enzymes/rebase_reader.h"
 #include "engine/io/file_io.h"
 
 namespace quillon {

@@ -1,8 +1,7 @@
-#include "engine/target/feature_select.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/sequence/sequence_ops.h"
+#include "engine/target/feature_select.h"
 
 namespace quillon {
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/target/strider_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include "engine/target/strider_reader.h"
 #include "engine/target/target_file_reader.h"
 #include "engine/target/text_target_reader.h"
 

@@ -1,10 +1,9 @@
-#include "engine/target/text_target_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/io/file_io.h"
+#include "engine/target/text_target_reader.h"
 
 namespace quillon {
 namespace {
