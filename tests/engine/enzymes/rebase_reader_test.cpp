@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "engine/enzymes/enzyme_database_init.h"
+#include "engine/enzymes/enzyme_list_file.h"
 #include "engine/enzymes/rebase_file.h"
 #include "engine/enzymes/rebase_reader.h"
 #include "engine/io/file_io.h"
@@ -146,6 +148,24 @@ TEST(RebaseFile, MissingFileGivesTheCorruptionMessage) {
   EXPECT_EQ(load.messages[0], kRebaseCorruptedMessage);
   x_REBase_MAIN notFound{fs::path{}};
   EXPECT_EQ(enzymesFromRebase(notFound).messages.size(), 1u);
+}
+
+// Both readers take any bytes: a list, possibly with a message, never a crash.
+TEST(EnzymeReaders, SurviveRandomBytes) {
+  std::mt19937 random(7);
+  const std::string pieces[] = {"<1>", "<2>", "<3>", "<5>", "<5>B", "\n", "\r", "\t", "=", ";",
+                                "   B   Thermo", "REBASE codes for commercial sources of enzymes",
+                                "#Quillon Restriction Enzymes list", "#Version: 1.9.0",
+                                "True", "\x8e", std::string(1, '\0')};
+  for (int round = 0; round < 2000; ++round) {
+    std::string text = round % 2 == 0 ? "" : "#Quillon Restriction Enzymes list\n#Version: 1.9\n";
+    const int count = static_cast<int>(random() % 40);
+    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    const RebaseReading rebase = readRebase(text);
+    EXPECT_EQ(rebase.corrupted, !rebase.message.empty());
+    const EnzymeListReading list = LoadRE_File(text, "r.qrl");
+    EXPECT_EQ(list.status == EnzymeListStatus::Loaded, list.message.empty());
+  }
 }
 
 }  // namespace
