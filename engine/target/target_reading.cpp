@@ -112,8 +112,8 @@ TargetReading acceptedTarget(TargetFormat format, std::string_view rawName,
   TargetReading reading;
   reading.format = format;
   std::string_view name = rawName;
-  // Names are cut at ASCII positions of their line, which may fall inside a character
-  // that precedes them; its leftover continuation bytes are no part of the name.
+  // GenBank and EMBL names start at a fixed byte column, which may fall inside a multi-byte
+  // character written before it; that character's leftover bytes are no part of the name.
   while (fileIsUtf8 && !name.empty() && (static_cast<unsigned char>(name.front()) & 0xC0) == 0x80) {
     name.remove_prefix(1);
   }
