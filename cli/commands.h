@@ -8,4 +8,7 @@ namespace quillon::cli {
 // that fails prints one line on standard error and exits with status 2 (see exitWith).
 // Add one line per command here and in main.cpp.
 
+// convert --target FILE: the target as FASTA, in lines of 60 bases.
+void addConvertCommand(CLI::App& app);
+
 }  // namespace quillon::cli

@@ -1,0 +1,61 @@
+#include "engine/target/target_file_reader.h"
+
+#include "engine/io/file_io.h"
+#include "engine/target/strider_reader.h"
+#include "engine/target/text_lines.h"
+#include "engine/target/text_target_reader.h"
+#include "engine/user_error.h"
+
+namespace quillon {
+namespace {
+
+constexpr std::string_view kStriderExtension = ".xdna";
+constexpr std::string_view kPackageSequenceFile = "sequence.txt";
+
+bool hasStriderExtension(std::string_view fileName) {
+  return fileName.size() >= kStriderExtension.size() &&
+         startsWithIgnoringCase(fileName.substr(fileName.size() - kStriderExtension.size()),
+                                kStriderExtension);
+}
+
+// Text files never hold NUL bytes; a file that does is a picture, an archive or the like.
+bool looksBinary(std::string_view bytes) { return bytes.find('\0') != std::string_view::npos; }
+
+// "plasmid.xdna", or "plasmid" for a folder given as "plasmid/".
+std::string displayName(const std::filesystem::path& file) {
+  const std::filesystem::path name = file.filename();
+  return name.empty() ? file.parent_path().filename().string() : name.string();
+}
+
+}  // namespace
+
+TargetFileKind recogniseTargetFile(std::string_view fileName, std::string_view bytes) {
+  if (hasStriderExtension(fileName) || looksLikeStriderDocument(bytes)) {
+    return TargetFileKind::Strider;
+  }
+  return TargetFileKind::Text;
+}
+
+TargetReading readTargetBytes(std::string_view bytes, std::string_view fileName) {
+  if (recogniseTargetFile(fileName, bytes) == TargetFileKind::Strider) {
+    return LoadStriderFile(bytes, fileName);
+  }
+  if (looksBinary(bytes)) return refusedTarget(TargetRefusal::NotText);
+  return LoadTarget(bytes, fileName);
+}
+
+TargetReading readTargetFile(const std::filesystem::path& file) {
+  const std::string fileName = displayName(file);
+  try {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error) &&
+        std::filesystem::is_regular_file(file / kPackageSequenceFile, error)) {
+      return LoadTarget(readWholeFile(file / kPackageSequenceFile), fileName);
+    }
+    return readTargetBytes(readWholeFile(file), fileName);
+  } catch (const UserError& e) {
+    return refusedTarget(TargetRefusal::Unreadable, e.what());
+  }
+}
+
+}  // namespace quillon
