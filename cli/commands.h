@@ -8,4 +8,9 @@ namespace quillon::cli {
 // that fails prints one line on standard error and exits with status 2 (see exitWith).
 // Add one line per command here and in main.cpp.
 
+void addTmCommand(CLI::App& app);
+void addRateCommand(CLI::App& app);
+void addDimersCommand(CLI::App& app);
+void addScoreCommand(CLI::App& app);
+
 }  // namespace quillon::cli

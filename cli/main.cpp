@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Quillon batch front end: the engine of Quillon for scripts and benchmarks"};
   app.set_version_flag("--version", "quillon-cli " + quillon::getAppVersionNumber());
   app.require_subcommand(1);
+  quillon::cli::addTmCommand(app);
+  quillon::cli::addRateCommand(app);
+  quillon::cli::addDimersCommand(app);
+  quillon::cli::addScoreCommand(app);
 
   try {
     app.parse(argc, argv);
