@@ -77,8 +77,10 @@ void addRateCommand(CLI::App& app) {
       "self end-dimer with their classes, tab-separated");
   command->add_option("SEQ", options->sequences, "primer sequences, 5' to 3'")->required();
   command->add_option("--gc", options->gcRange, "GC range in percent, MIN-MAX (default 40-60)");
-  command->add_option("--tm", options->tmRange, "Tm range in degrees Celsius, MIN-MAX (default 50-68)");
-  command->add_option("--deg", options->degLimit, "largest number of variants analysed (default 256)");
+  command->add_option("--tm", options->tmRange,
+                      "Tm range in degrees Celsius, MIN-MAX (default 50-68)");
+  command->add_option("--deg", options->degLimit,
+                      "largest number of variants analysed (default 256)");
   command->callback([options] { rate(*options); });
 }
 

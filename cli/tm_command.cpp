@@ -14,8 +14,9 @@ namespace quillon::cli {
 void addTmCommand(CLI::App& app) {
   auto sequences = std::make_shared<std::vector<std::string>>();
   CLI::App* command = app.add_subcommand(
-      "tm", "Print the melting temperature of each sequence (nearest-neighbour model, degenerate "
-            "primers averaged over their variants, -1.00 beyond 256 variants)");
+      "tm",
+      "Print the melting temperature of each sequence (nearest-neighbour model, degenerate "
+      "primers averaged over their variants, -1.00 beyond 256 variants)");
   command->add_option("SEQ", *sequences, "primer sequences, 5' to 3'")->required();
   command->callback([sequences] {
     requireSequences(*sequences, "sequence");

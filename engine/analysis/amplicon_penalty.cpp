@@ -45,14 +45,12 @@ std::int64_t compositionPenalty(std::int64_t from, std::int64_t to,
 
 }  // namespace
 
-AmpliconCorrection PrimerPairAmpliconCorrectionScore(const PrimerClass& forward,
-                                                     const PrimerClass& reverse,
-                                                     const TargetCompositionProfile& profile,
-                                                     const QualitySettings& settings,
-                                                     const ScoringTables& tables,
-                                                     std::string_view nameF,
-                                                     std::string_view nameB) {
-  EndDimerResult dimers = EndPrimerDimerMatch(forward.seq, reverse.seq, nameF, nameB, settings, tables);
+AmpliconCorrection PrimerPairAmpliconCorrectionScore(
+    const PrimerClass& forward, const PrimerClass& reverse, const TargetCompositionProfile& profile,
+    const QualitySettings& settings, const ScoringTables& tables, std::string_view nameF,
+    std::string_view nameB) {
+  EndDimerResult dimers =
+      EndPrimerDimerMatch(forward.seq, reverse.seq, nameF, nameB, settings, tables);
   std::int64_t penalty = kPointsPerUnit * std::abs(forward.TM - reverse.TM) + dimers.score;
   penalty += compositionPenalty(forward.pos, reverse.pos - kStopBeforeReverse, profile, settings);
   return {penalty, std::move(dimers.report)};

@@ -24,12 +24,9 @@ struct AmpliconCorrection {
 // reverse one. Only profile entries that exist are read; with none (a short product, a
 // primer hanging off the target, a profile not built yet) composition costs nothing.
 // nameF and nameB name the primers in the report.
-AmpliconCorrection PrimerPairAmpliconCorrectionScore(const PrimerClass& forward,
-                                                     const PrimerClass& reverse,
-                                                     const TargetCompositionProfile& profile,
-                                                     const QualitySettings& settings,
-                                                     const ScoringTables& tables,
-                                                     std::string_view nameF = {},
-                                                     std::string_view nameB = {});
+AmpliconCorrection PrimerPairAmpliconCorrectionScore(
+    const PrimerClass& forward, const PrimerClass& reverse, const TargetCompositionProfile& profile,
+    const QualitySettings& settings, const ScoringTables& tables, std::string_view nameF = {},
+    std::string_view nameB = {});
 
 }  // namespace quillon

@@ -24,7 +24,9 @@ std::string upperCase(std::string_view text) {
   return upper;
 }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) { return upperCase(a) == upperCase(b); }
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return upperCase(a) == upperCase(b);
+}
 
 // The part of `partner` facing primer X when X's first letter faces partner position
 // `offset` (1-based, may be below 1): spaces stand for positions before the partner,
@@ -67,8 +69,8 @@ struct PassContext {
 
 // One direction: the 3' end of x against y. Returns false when x has too many variants,
 // which ends the whole analysis.
-bool runPass(std::string_view x, std::string_view y, std::string_view nameX,
-             std::string_view nameY, PassContext& context) {
+bool runPass(std::string_view x, std::string_view y, std::string_view nameX, std::string_view nameY,
+             PassContext& context) {
   const std::int64_t limit = context.settings.DegAnalysisLimit;
   if (getdegeneracy(x, limit) > limit) return false;
 
@@ -89,17 +91,18 @@ bool runPass(std::string_view x, std::string_view y, std::string_view nameX,
         const std::int64_t offset = static_cast<std::int64_t>(found) + 1 - i + 1;
         if (std::find(evaluated.begin(), evaluated.end(), offset) != evaluated.end()) continue;
         evaluated.push_back(offset);
-        const ScoreClass score =
-            matchQuality_v5(x, siteAt(partner, offset, length), kDimerPrimingLength, context.tables);
+        const ScoreClass score = matchQuality_v5(x, siteAt(partner, offset, length),
+                                                 kDimerPrimingLength, context.tables);
         if (score.ANS < context.settings.EndPrimerCutOffScore) continue;
         context.best = std::max(context.best, score.ANS);
-        if (context.report != nullptr) blocks += pairingBlock(x, partner, offset, score.identitySequence);
+        if (context.report != nullptr)
+          blocks += pairingBlock(x, partner, offset, score.identitySequence);
       }
     }
   }
   if (context.report != nullptr && !blocks.empty()) {
-    *context.report += "End Primer Dimer : " + std::string(nameX) + " versus " + std::string(nameY) +
-                       "\n" + blocks;
+    *context.report += "End Primer Dimer : " + std::string(nameX) + " versus " +
+                       std::string(nameY) + "\n" + blocks;
   }
   return true;
 }
@@ -132,7 +135,8 @@ std::int64_t endPrimerDimerScore(std::string_view primerA, std::string_view prim
 std::string CheckDimerMain(std::span<const NamedPrimer> primers, const QualitySettings& settings,
                            const ScoringTables& tables) {
   if (primers.size() > kMaxPrimersForDimerCheck) {
-    throw UserError(settings.texts.TooManyPrimersForDimers + std::to_string(kMaxPrimersForDimerCheck));
+    throw UserError(settings.texts.TooManyPrimersForDimers +
+                    std::to_string(kMaxPrimersForDimerCheck));
   }
   std::string report;
   for (std::size_t i = 0; i < primers.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "engine/analysis/melting_temperature.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,19 +27,15 @@ constexpr NearestNeighbourStep kTerminalGC{0.1, -2.8};
 // Fixed conditions of the model.
 constexpr double kSaltMolar = 0.05;
 constexpr double kStrandMolar = 7.5e-8;
-constexpr double kGasConstant = 1.987;     // cal/(K*mol)
+constexpr double kGasConstant = 1.987;  // cal/(K*mol)
 constexpr double kSaltPerStep = 0.368;
 constexpr double kKelvinOffset = 273.15;
 constexpr std::int64_t kLongestNearestNeighbour = 100;
 
 int plainIndex(char letter) {
-  switch (letter) {
-    case 'A': case 'a': return 0;
-    case 'C': case 'c': return 1;
-    case 'G': case 'g': return 2;
-    case 'T': case 't': return 3;
-    default: return -1;
-  }
+  const auto found = std::string_view("ACGT").find(
+      static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  return found == std::string_view::npos ? -1 : static_cast<int>(found);
 }
 
 // The plain bases a letter stands for, empty for a character that is no code.
@@ -49,7 +46,7 @@ std::string_view basesOf(char letter) {
 
 NearestNeighbourStep terminalOf(char letter) {
   return (letter == 'A' || letter == 'a' || letter == 'T' || letter == 't') ? kTerminalAT
-                                                                             : kTerminalGC;
+                                                                            : kTerminalGC;
 }
 
 float nearestNeighbourTm(std::string_view variant) {

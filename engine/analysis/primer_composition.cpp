@@ -18,7 +18,8 @@ constexpr std::size_t kEndStabilityBases = 6;
 std::uint32_t tripletKey(std::string_view text, std::size_t at) {
   std::uint32_t key = 0;
   for (std::size_t k = 0; k < 3; ++k) {
-    key = (key << 8) | static_cast<std::uint32_t>(std::toupper(static_cast<unsigned char>(text[at + k])));
+    key = (key << 8) |
+          static_cast<std::uint32_t>(std::toupper(static_cast<unsigned char>(text[at + k])));
   }
   return key;
 }

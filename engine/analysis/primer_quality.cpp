@@ -33,7 +33,8 @@ std::int64_t truncateNote(double value) {
   return static_cast<std::int64_t>(value);
 }
 
-std::string element(std::string_view tag, const std::string& value, const std::string& verbalClass) {
+std::string element(std::string_view tag, const std::string& value,
+                    const std::string& verbalClass) {
   return XMLentry(tag, XMLentry("Value", value) + XMLentry("Class", verbalClass));
 }
 
@@ -89,7 +90,8 @@ Criteria rate(std::string_view whole, float tm, std::int64_t gc, const QualitySe
   score -= kPointsPerClass * c.complexityClass;
 
   c.selfEndDimer = endPrimerDimerScore(whole, whole, settings, tables);
-  const std::int64_t excess = std::max<std::int64_t>(0, c.selfEndDimer - settings.EndPrimerCutOffScore);
+  const std::int64_t excess =
+      std::max<std::int64_t>(0, c.selfEndDimer - settings.EndPrimerCutOffScore);
   c.dimerClass = dimerClassOf(excess);
   score -= excess;
 
@@ -97,7 +99,9 @@ Criteria rate(std::string_view whole, float tm, std::int64_t gc, const QualitySe
   return c;
 }
 
-std::string roundedText(float value) { return std::to_string(std::lround(static_cast<double>(value))); }
+std::string roundedText(float value) {
+  return std::to_string(std::lround(static_cast<double>(value)));
+}
 
 std::string degenerateText(std::string_view moiety, const QualityTexts& texts) {
   const std::string& nd = texts.Undefined;
@@ -172,7 +176,8 @@ RatedPrimerCells UpdateQuality(std::string_view sequence, std::string_view detai
 
 PrimerCells UpdateQuality(PrimerCells cells, const QualitySettings& settings,
                           const ScoringTables& tables) {
-  RatedPrimerCells rated = UpdateQuality(cells[kSequenceCell], cells[kDetailsCell], settings, tables);
+  RatedPrimerCells rated =
+      UpdateQuality(cells[kSequenceCell], cells[kDetailsCell], settings, tables);
   cells[kLengthCell] = std::move(rated.length);
   cells[kNoteCell] = std::move(rated.note);
   cells[kTmCell] = std::move(rated.tmText);

@@ -74,10 +74,13 @@ void fillDirect(std::string_view target, std::int64_t last, TargetCompositionPro
                 TaskProgress& progress, bool& cancelled) {
   for (std::int64_t i = 1; i <= last; ++i) {
     const std::int64_t start = std::max<std::int64_t>(1, i - kProfileHalfWindow);
-    const std::string_view window = target.substr(static_cast<std::size_t>(start - 1),
-                                                  static_cast<std::size_t>(i + kProfileHalfWindow - start + 1));
-    profile.TargetComplexityArray[static_cast<std::size_t>(i)] = static_cast<int>(tripletComplexity(window));
-    profile.TargetGCcompositionArray[static_cast<std::size_t>(i)] = gcPercent(GCnumber(window), std::ssize(window));
+    const std::string_view window =
+        target.substr(static_cast<std::size_t>(start - 1),
+                      static_cast<std::size_t>(i + kProfileHalfWindow - start + 1));
+    profile.TargetComplexityArray[static_cast<std::size_t>(i)] =
+        static_cast<int>(tripletComplexity(window));
+    profile.TargetGCcompositionArray[static_cast<std::size_t>(i)] =
+        gcPercent(GCnumber(window), std::ssize(window));
     if (i % kProgressStride == 0) {
       progress.set(i);
       if (progress.cancelled()) {
@@ -107,7 +110,8 @@ void fillSliding(SlidingWindow& window, std::int64_t last, TargetCompositionProf
     const std::int64_t length = end - start + 1;
     profile.TargetComplexityArray[static_cast<std::size_t>(i)] =
         static_cast<int>(window.distinctTriplets() * 100 / (length - 2));
-    profile.TargetGCcompositionArray[static_cast<std::size_t>(i)] = gcPercent(window.gcCount(), length);
+    profile.TargetGCcompositionArray[static_cast<std::size_t>(i)] =
+        gcPercent(window.gcCount(), length);
     if (i % kProgressStride == 0) {
       progress.set(i);
       if (progress.cancelled()) {

@@ -11,9 +11,9 @@ namespace quillon {
 // end the score examines. The preferences keep a list of them and the chosen one.
 struct MATCH_preset {
   std::string Name;
-  std::int64_t SeedSize = 0;    // bases of the exact seed
-  std::int64_t SeedSlide = 0;   // seed positions tried, stepping from the 3' end toward 5'
-  std::int64_t WeakCutOff = 0;  // lowest score reported as a match
+  std::int64_t SeedSize = 0;      // bases of the exact seed
+  std::int64_t SeedSlide = 0;     // seed positions tried, stepping from the 3' end toward 5'
+  std::int64_t WeakCutOff = 0;    // lowest score reported as a match
   std::int64_t StrongCutOff = 0;  // matches above it are drawn as strong
   std::string Comment;
   std::int64_t PrimingLength = 0;  // 3'-terminal primer positions that the score examines

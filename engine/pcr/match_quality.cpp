@@ -34,7 +34,8 @@ std::string alignmentLine(std::string_view primer, std::string_view site, std::i
   std::string line;
   line.reserve(static_cast<std::size_t>(2 * length));
   // The 5' part outside the priming window only shows whether each base pairs.
-  for (std::int64_t j = 1; j < start; ++j) line += classAt(primer, site, j, tables) == 0 ? '/' : ' ';
+  for (std::int64_t j = 1; j < start; ++j)
+    line += classAt(primer, site, j, tables) == 0 ? '/' : ' ';
   for (std::int64_t i = start; i <= length; ++i) {
     line += ScoringTables::StadhoudersAlignmentRep(classAt(primer, site, i, tables));
   }

@@ -23,7 +23,9 @@ constexpr int plainIndex(char upper) {
   return found == std::string_view::npos ? -1 : static_cast<int>(found);
 }
 
-constexpr char toUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char toUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // For every primer byte, its class against each plain site base; -1 where the pair
 // has no entry. Degenerate codes take the smallest class of their bases; inosine has
@@ -105,26 +107,34 @@ int ScoringTables::StadhoudersMatchPairs(char primerLetter, char siteLetter) con
 
 float ScoringTables::PenalityCoeff(std::int64_t position) const {
   if (position < 0) return 0.0f;
-  if (position < std::ssize(penalityCoeff_)) return penalityCoeff_[static_cast<std::size_t>(position)];
+  if (position < std::ssize(penalityCoeff_))
+    return penalityCoeff_[static_cast<std::size_t>(position)];
   return position <= preset_.PrimingLength ? 0.3f : 0.0f;
 }
 
 float ScoringTables::DoublemismatchPenalityCoeff(std::int64_t distance) const {
   if (distance < 0) return 0.0f;
-  if (distance < std::ssize(doublemismatch_)) return doublemismatch_[static_cast<std::size_t>(distance)];
+  if (distance < std::ssize(doublemismatch_))
+    return doublemismatch_[static_cast<std::size_t>(distance)];
   return 1.0f;
 }
 
 std::string_view ScoringTables::StadhoudersAlignmentRep(int matchClass) {
   switch (matchClass) {
-    case 0: return "\u01C0";
+    case 0:
+      return "\u01C0";
     case 1:
-    case 2: return ":";
-    case 3: return ".";
+    case 2:
+      return ":";
+    case 3:
+      return ".";
     case 4:
-    case 5: return "x";
-    case kUnpaired: return " ";
-    default: return "";
+    case 5:
+      return "x";
+    case kUnpaired:
+      return " ";
+    default:
+      return "";
   }
 }
 

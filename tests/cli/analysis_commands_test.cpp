@@ -60,7 +60,8 @@ TEST(CliRate, RangesAndLimitCanBeChanged) {
   // 30-45 (half-width 7.5): dev 0.66666669 in 32 bits, 20.0000006 points, note 72.
   const CliRun run = runCli("rate --tm 57-67 --gc 30-45 AGCTGACCTGAAGGCATTCA");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "AGCTGACCTGAAGGCATTCA\t20\t72\t56\tBad\t50\tBad\t2\tGood\t88\tGood\t0\tGood\n");
+  EXPECT_EQ(run.out,
+            "AGCTGACCTGAAGGCATTCA\t20\t72\t56\tBad\t50\tBad\t2\tGood\t88\tGood\t0\tGood\n");
 
   const CliRun limited = runCli("rate --deg 2 nnnggatccAGCTGACCTGAAGGCATTCA");
   EXPECT_EQ(limited.status, 0);
@@ -70,7 +71,8 @@ TEST(CliRate, RangesAndLimitCanBeChanged) {
 TEST(CliDimers, PrintsTheScoreThenTheReport) {
   const CliRun run = runCli("dimers AAAAAAAAAAGCAATATTGC AAAAAAAAAAGCAATATTGC");
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("44\nEnd Primer Dimer : AAAAAAAAAAGCAATATTGC versus AAAAAAAAAAGCAATATTGC\n"))
+  EXPECT_TRUE(run.out.starts_with(
+      "44\nEnd Primer Dimer : AAAAAAAAAAGCAATATTGC versus AAAAAAAAAAGCAATATTGC\n"))
       << run.out;
   EXPECT_EQ(runCli("dimers GAATTCGGCCGAATTCAAAAA GAATTCGGCCGAATTCAAAAA").out, "0\n");
 }
@@ -79,17 +81,19 @@ TEST(CliScore, PrintsScoreAndAlignment) {
   const std::string bar = "\u01C0";
   std::string bars;
   for (int i = 0; i < 15; ++i) bars += bar;
-  EXPECT_EQ(runCli("score AAAAAAAAAAAAAAAAAAAG AAAAAAAAAAAAAAAAAAAA").out, "90\t////" + bars + ":\n");
-  EXPECT_EQ(runCli("score --priming 16 AAAAAAAAAAAAAAAAAAAAAAAA AAAAAAAAAAAATAAAAAAAAAAA").out.substr(0, 3),
+  EXPECT_EQ(runCli("score AAAAAAAAAAAAAAAAAAAG AAAAAAAAAAAAAAAAAAAA").out,
+            "90\t////" + bars + ":\n");
+  EXPECT_EQ(runCli("score --priming 16 AAAAAAAAAAAAAAAAAAAAAAAA AAAAAAAAAAAATAAAAAAAAAAA")
+                .out.substr(0, 3),
             "84\t");
   EXPECT_EQ(runCli("score ACGTACGTACGTACGT ' CGTACGTACGTACGT'").out.substr(0, 3), "94\t");
 }
 
 TEST(CliInput, BadInputGetsOneLineAndStatusTwo) {
-  for (const char* arguments : {"tm", "tm ''", "tm ACGU", "rate ACGT1", "rate --gc 60-40 ACGT",
-                                "rate --tm 50to60 ACGT", "rate --deg 0 ACGT", "dimers ACGT",
-                                "dimers ACGT ''", "score ACGT", "score ACGT 'AC-T'",
-                                "score --priming -5 ACGT ACGT"}) {
+  for (const char* arguments :
+       {"tm", "tm ''", "tm ACGU", "rate ACGT1", "rate --gc 60-40 ACGT", "rate --tm 50to60 ACGT",
+        "rate --deg 0 ACGT", "dimers ACGT", "dimers ACGT ''", "score ACGT", "score ACGT 'AC-T'",
+        "score --priming -5 ACGT ACGT"}) {
     const CliRun run = runCli(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_TRUE(run.out.empty()) << arguments;

@@ -1,8 +1,9 @@
+#include "engine/analysis/amplicon_penalty.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/analysis/amplicon_penalty.h"
 #include "engine/analysis/end_dimers.h"
 #include "engine/pcr/match_preset.h"
 
@@ -35,7 +36,8 @@ std::int64_t penalty(std::int64_t forwardPos, std::int64_t forwardTm, std::int64
 }
 
 TEST(AmpliconPenalty, BalancedPairCostsNothing) {
-  ASSERT_EQ(EndPrimerDimerMatch(kForward, kReverse, "F", "B", QualitySettings{}, tables()).score, 0);
+  ASSERT_EQ(EndPrimerDimerMatch(kForward, kReverse, "F", "B", QualitySettings{}, tables()).score,
+            0);
   EXPECT_EQ(penalty(1, 60, 180, 60, evenProfile(200)), 0);
   EXPECT_EQ(penalty(1, 60, 180, 63, evenProfile(200)), 15);
 }
@@ -46,9 +48,9 @@ TEST(AmpliconPenalty, PoorWindowsAndRichGCCost) {
   profile.TargetGCcompositionArray[22] = 85;  // poor, and the mean GC becomes 61
   profile.TargetGCcompositionArray[23] = 0;   // between two windows: never read
   EXPECT_EQ(penalty(1, 60, 60, 60, profile), 5 * 1 + 5 * 1);
-  profile.TargetComplexityArray[43] = 0;      // poor, and the mean complexity becomes 60
+  profile.TargetComplexityArray[43] = 0;  // poor, and the mean complexity becomes 60
   EXPECT_EQ(penalty(1, 60, 60, 60, profile), 5 * 1 + 5 * 2);
-  profile.TargetComplexityArray[1] = 0;       // mean complexity 30: 5 * 30
+  profile.TargetComplexityArray[1] = 0;  // mean complexity 30: 5 * 30
   EXPECT_EQ(penalty(1, 60, 60, 60, profile), 5 * 1 + 5 * 30 + 5 * 3);
 }
 

@@ -1,9 +1,10 @@
+#include "engine/analysis/end_dimers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/analysis/end_dimers.h"
 #include "engine/pcr/match_preset.h"
 #include "engine/user_error.h"
 
@@ -37,8 +38,7 @@ TEST(EndDimers, SelfPairingsScoreOnTheTenThreePrimeLetters) {
   };
   for (const Case& c : {
            // Ten 3' letters pair; four window positions face nothing: 100 - 10 * (1.6^4 - 1).
-           Case{"AAAAAAAAAAGCAATATTGC", 44, 1},
-           Case{"aaaaaaaaaaGCAATATTGC", 44, 1},
+           Case{"AAAAAAAAAAGCAATATTGC", 44, 1}, Case{"aaaaaaaaaaGCAATATTGC", 44, 1},
            // The 4-base palindrome alone leaves ten window positions facing nothing.
            Case{"AAAAAAAAAAAAGCGC", 0, 0},
            // Offsets -7, -3 and 1; those where the 3' end runs past the partner do not count.
@@ -48,7 +48,8 @@ TEST(EndDimers, SelfPairingsScoreOnTheTenThreePrimeLetters) {
            Case{"GAATTCGGCCGAATTCAAAAA", 0, 0},
            Case{"TTTTTTTTTTTTTTTTTTTT", 0, 0},  // no seed in the reverse complement
        }) {
-    const EndDimerResult result = EndPrimerDimerMatch(c.primer, c.primer, "P", "P", QualitySettings{}, tables());
+    const EndDimerResult result =
+        EndPrimerDimerMatch(c.primer, c.primer, "P", "P", QualitySettings{}, tables());
     EXPECT_EQ(result.score, c.score) << c.primer;
     EXPECT_EQ(countOf(result.report, "5'(complement)"), c.pairings) << c.primer;
     EXPECT_EQ(countOf(result.report, "End Primer Dimer : "), c.pairings > 0 ? 1 : 0) << c.primer;
@@ -57,18 +58,22 @@ TEST(EndDimers, SelfPairingsScoreOnTheTenThreePrimeLetters) {
 }
 
 TEST(EndDimers, BlocksAlignEachLetterWithTheLetterItFaces) {
-  const EndDimerResult hanging =
-      EndPrimerDimerMatch("AAAAAAAAAAGCAATATTGC", "AAAAAAAAAAGCAATATTGC", "P1", "P1", QualitySettings{}, tables());
+  const EndDimerResult hanging = EndPrimerDimerMatch("AAAAAAAAAAGCAATATTGC", "AAAAAAAAAAGCAATATTGC",
+                                                     "P1", "P1", QualitySettings{}, tables());
   EXPECT_EQ(hanging.report,
             "End Primer Dimer : P1 versus P1\n"
             "5'AAAAAAAAAAGCAATATTGC 3'\n"
-            "  " + std::string(10, ' ') + repeat(kBar, 10) + "\n"
-            "3'" + std::string(10, ' ') + "GCAATATTGCTTTTTTTTTT 5'(complement)\n"
-            "\n");
+            "  " +
+                std::string(10, ' ') + repeat(kBar, 10) +
+                "\n"
+                "3'" +
+                std::string(10, ' ') +
+                "GCAATATTGCTTTTTTTTTT 5'(complement)\n"
+                "\n");
 
   // At offset 1 the block has no padding.
-  const EndDimerResult whole =
-      EndPrimerDimerMatch("ACGTACGTACGTACGTACGT", "ACGTACGTACGTACGTACGT", "P2", "P2", QualitySettings{}, tables());
+  const EndDimerResult whole = EndPrimerDimerMatch("ACGTACGTACGTACGTACGT", "ACGTACGTACGTACGTACGT",
+                                                   "P2", "P2", QualitySettings{}, tables());
   EXPECT_NE(whole.report.find("\n5'ACGTACGTACGTACGTACGT 3'\n  //////" + repeat(kBar, 14) +
                               "\n3'ACGTACGTACGTACGTACGT 5'(complement)\n\n"),
             std::string::npos);
@@ -78,7 +83,9 @@ TEST(EndDimers, BlocksAlignEachLetterWithTheLetterItFaces) {
                                                     QualitySettings{}, tables());
   EXPECT_NE(inside.report.find("End Primer Dimer : S versus L\n"
                                "5' ACGTTGCAAGGCTA 3'\n"
-                               "   " + repeat(kBar, 14) + "\n"
+                               "   " +
+                               repeat(kBar, 14) +
+                               "\n"
                                "3'GACGTTGCAAGGCTAGG 5'(complement)\n\n"),
             std::string::npos)
       << inside.report;
@@ -95,8 +102,8 @@ TEST(EndDimers, TwoPrimersAreAnalysedInBothDirections) {
   EXPECT_NE(ab.report.find("End Primer Dimer : A versus B\n"), std::string::npos);
   EXPECT_NE(ab.report.find("End Primer Dimer : B versus A\n"), std::string::npos);
   // The same text in another case is the same primer: one pass.
-  const EndDimerResult self = EndPrimerDimerMatch("ACGTACGTACGTACGTACGT", "acgtacgtacgtacgtacgt", "X", "x",
-                                                  QualitySettings{}, tables());
+  const EndDimerResult self = EndPrimerDimerMatch("ACGTACGTACGTACGTACGT", "acgtacgtacgtacgtacgt",
+                                                  "X", "x", QualitySettings{}, tables());
   EXPECT_EQ(countOf(self.report, "End Primer Dimer : "), 1);
   EXPECT_EQ(self.score, 100);
 }
@@ -106,19 +113,23 @@ TEST(EndDimers, TooDegeneratePrimerEndsTheAnalysis) {
   settings.DegAnalysisLimit = 16;
   const std::string plain = "ACGTACGTACGTACGTACGT";
   // The first pass already stops: nothing gathered.
-  EXPECT_EQ(EndPrimerDimerMatch("NNNACGTACGTACGTACGT", plain, "N", "P", settings, tables()).score, 0);
+  EXPECT_EQ(EndPrimerDimerMatch("NNNACGTACGTACGTACGT", plain, "N", "P", settings, tables()).score,
+            0);
   // The first pass runs, the second stops: what was gathered stays.
-  const EndDimerResult partial = EndPrimerDimerMatch(plain, "NNNACGTACGTACGTACGT", "P", "N", settings, tables());
+  const EndDimerResult partial =
+      EndPrimerDimerMatch(plain, "NNNACGTACGTACGTACGT", "P", "N", settings, tables());
   EXPECT_GE(partial.score, 10);
   EXPECT_EQ(countOf(partial.report, "End Primer Dimer : "), 1);
   // Degenerate seeds within the limit are expanded.
-  EXPECT_EQ(EndPrimerDimerMatch("ACGTACGTACGTACGTACGN", "ACGTACGTACGTACGTACGN", "D", "D", QualitySettings{}, tables())
+  EXPECT_EQ(EndPrimerDimerMatch("ACGTACGTACGTACGTACGN", "ACGTACGTACGTACGTACGN", "D", "D",
+                                QualitySettings{}, tables())
                 .score,
             100);
 }
 
 TEST(CheckDimers, ReportsEachPairOnceAndRefusesLongLists) {
-  const std::vector<NamedPrimer> two = {{"ACGTACGTACGTACGTACGT", "Pr1"}, {"AAAAAAAAAAGCAATATTGC", "Pr2"}};
+  const std::vector<NamedPrimer> two = {{"ACGTACGTACGTACGTACGT", "Pr1"},
+                                        {"AAAAAAAAAAGCAATATTGC", "Pr2"}};
   const std::string report = CheckDimerMain(two, QualitySettings{}, tables());
   EXPECT_EQ(countOf(report, "End Primer Dimer : Pr1 versus Pr1\n"), 1);
   EXPECT_EQ(countOf(report, "End Primer Dimer : Pr2 versus Pr2\n"), 1);
@@ -131,7 +142,8 @@ TEST(CheckDimers, ReportsEachPairOnceAndRefusesLongLists) {
   } catch (const UserError& error) {
     EXPECT_STREQ(error.what(), "The maximum of checked primers for this analyse is 20");
   }
-  EXPECT_NO_THROW(CheckDimerMain(std::vector<NamedPrimer>(20, NamedPrimer{"ACGT", "P"}), QualitySettings{}, tables()));
+  EXPECT_NO_THROW(CheckDimerMain(std::vector<NamedPrimer>(20, NamedPrimer{"ACGT", "P"}),
+                                 QualitySettings{}, tables()));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
+#include "engine/analysis/melting_temperature.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "engine/analysis/melting_temperature.h"
 
 namespace quillon {
 namespace {
@@ -25,8 +25,9 @@ TEST(MeltingTemperature, NearestNeighbourSumIgnoresCase) {
 
 TEST(MeltingTemperature, LongProductsUseTheGCFormula) {
   const std::string hundred = repeat("ACGTTGCA", 12) + "ACGT";  // 100 nt, 50 % GC
-  const std::string longer = hundred + "G";                      // 101 nt
-  const double gcFormula101 = 81.5 + 16.6 * std::log10(0.05) + 0.41 * (51.0 * 100.0 / 101.0) - 675.0 / 101;
+  const std::string longer = hundred + "G";                     // 101 nt
+  const double gcFormula101 =
+      81.5 + 16.6 * std::log10(0.05) + 0.41 * (51.0 * 100.0 / 101.0) - 675.0 / 101;
   EXPECT_NEAR(TMmethodNN(longer, false, kLimit), gcFormula101, 1e-4);
   const double gcFormula100 = 81.5 + 16.6 * std::log10(0.05) + 0.41 * 50.0 - 675.0 / 100;
   EXPECT_GT(std::abs(TMmethodNN(hundred, false, kLimit) - gcFormula100), 0.5);
@@ -37,7 +38,8 @@ TEST(MeltingTemperature, DegeneratePrimerIsTheMeanOfItsVariants) {
   const float g = TMmethodNN("ACGTTGCAAGGCTTAACGTG", false, kLimit);
   // Each variant starts its sums from zero, so the mean is that of two independent Tm.
   EXPECT_NEAR(TMmethodNN("ACGTTGCAAGGCTTAACGTR", true, kLimit), (a + g) / 2, 1e-4);
-  EXPECT_EQ(TMmethodNN("ACGTTGCAAGGCTTAACGTR", true, 2), TMmethodNN("ACGTTGCAAGGCTTAACGTR", true, kLimit));
+  EXPECT_EQ(TMmethodNN("ACGTTGCAAGGCTTAACGTR", true, 2),
+            TMmethodNN("ACGTTGCAAGGCTTAACGTR", true, kLimit));
   EXPECT_EQ(TMmethodNN("ACGTTGCAAGGCTTAACGTR", true, 1), -1.0f);
   EXPECT_EQ(TMmethodNN("ACGTNNNNACGT", true, kLimit), TMmethodNN("ACGTNNNNACGT", true, 256));
   EXPECT_EQ(TMmethodNN("ACGTNNNNNACGT", true, kLimit), -1.0f);  // 1024 variants

@@ -1,20 +1,23 @@
+#include "engine/analysis/primer_composition.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/analysis/primer_composition.h"
 
 namespace quillon {
 namespace {
 
 TEST(ThreePrimeMoiety, TakesTheSecondCaseBlockWhenItCanAnnealAlone) {
-  struct Case { const char* primer; const char* moiety; };
+  struct Case {
+    const char* primer;
+    const char* moiety;
+  };
   for (const Case& c : {
-           Case{"acgtacgtACGTACGTACGTACGTAC", "ACGTACGTACGTACGTAC"},  // 18 letters
-           Case{"acgtacgtACGTACGTACGTA", "acgtacgtACGTACGTACGTA"},    // 13: too short
-           Case{"acgtaCGTACGTACGTAC", "acgtaCGTACGTACGTAC"},          // 13 again
-           Case{"ACGTACGTacgtacgtacgtacgt", "acgtacgtacgtacgt"},      // lowercase 3' part
-           Case{"ggatccACGTACGTACGTACgtacgt", "ACGTACGTACGTACgtacgt"}, // three blocks
+           Case{"acgtacgtACGTACGTACGTACGTAC", "ACGTACGTACGTACGTAC"},    // 18 letters
+           Case{"acgtacgtACGTACGTACGTA", "acgtacgtACGTACGTACGTA"},      // 13: too short
+           Case{"acgtaCGTACGTACGTAC", "acgtaCGTACGTACGTAC"},            // 13 again
+           Case{"ACGTACGTacgtacgtacgtacgt", "acgtacgtacgtacgt"},        // lowercase 3' part
+           Case{"ggatccACGTACGTACGTACgtacgt", "ACGTACGTACGTACgtacgt"},  // three blocks
            Case{"ACGTACGTACGTACGTACGTACGT", "ACGTACGTACGTACGTACGTACGT"},
            Case{"", ""},
        }) {

@@ -1,10 +1,11 @@
+#include "engine/analysis/primer_quality.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "engine/analysis/melting_temperature.h"
-#include "engine/analysis/primer_quality.h"
 #include "engine/pcr/match_preset.h"
 #include "engine/sequence/tagged_text.h"
 
@@ -43,11 +44,15 @@ TEST(PrimerQuality, TmDeviationIsA32BitFloat) {
   QualitySettings settings;
   settings.TMmin = 55;
   settings.TMmax = 65;  // half-width 5
-  struct Case { float tm; std::int64_t note; int verbalClass; };
-  for (const Case& c : {Case{60.0f, 100, 0}, Case{65.0f, 100, 0},
-                        Case{66.5f, 90, 1},  // dev 0.30000001: not 91
-                        Case{67.0f, 87, 1}, Case{67.5f, 85, 1}, Case{70.0f, 70, 1},
-                        Case{71.0f, 63, 2}, Case{54.0f, 93, 1}, Case{200.0f, 0, 2}}) {
+  struct Case {
+    float tm;
+    std::int64_t note;
+    int verbalClass;
+  };
+  for (const Case& c :
+       {Case{60.0f, 100, 0}, Case{65.0f, 100, 0}, Case{66.5f, 90, 1},  // dev 0.30000001: not 91
+        Case{67.0f, 87, 1}, Case{67.5f, 85, 1}, Case{70.0f, 70, 1}, Case{71.0f, 63, 2},
+        Case{54.0f, 93, 1}, Case{200.0f, 0, 2}}) {
     EXPECT_EQ(PassPrimerQuality(kGoodPrimer, c.tm, settings, tables()), c.note) << c.tm;
     EXPECT_EQ(deviationClass(rangeDeviation(c.tm, 55, 65)), c.verbalClass) << c.tm;
   }
@@ -72,12 +77,13 @@ TEST(PrimerQuality, TailMarkedByCaseIsLeftOutOfTmAndGC) {
   const long whole = std::lround(TMmethodNN(tailed, true, 256));
   EXPECT_EQ(quality.tmText, "56(" + std::to_string(whole) + ")");
   EXPECT_EQ(valueOf(quality.taggedText, "TM"), "56");
-  EXPECT_EQ(valueOf(quality.taggedText, "GC"), "50");  // the tail is 86 % GC
+  EXPECT_EQ(valueOf(quality.taggedText, "GC"), "50");          // the tail is 86 % GC
   EXPECT_NE(valueOf(quality.taggedText, "Complexity"), "88");  // the whole primer
 }
 
 TEST(PrimerQuality, DegenerateMoietyIsNotRated) {
-  const PrimerQuality quality = NewPrimerQuality("AGCTGACCTGAAGGCATTCR", QualitySettings{}, tables());
+  const PrimerQuality quality =
+      NewPrimerQuality("AGCTGACCTGAAGGCATTCR", QualitySettings{}, tables());
   EXPECT_EQ(quality.taggedText,
             "<Complexity><Value>ND</Value><Class>ND</Class></Complexity>"
             "<GC><Value>ND</Value><Class>ND</Class></GC>"
@@ -93,7 +99,8 @@ TEST(PrimerQuality, DegenerateMoietyIsNotRated) {
 
   const PrimerQuality longOne =
       NewPrimerQuality("AGCTGACCTGAAGGCATTCAAGCTGACCTGAAGGCN", QualitySettings{}, tables());  // 36
-  EXPECT_TRUE(longOne.taggedText.ends_with("<GlobalNote>ND</GlobalNote><GlobalNote>?</GlobalNote>"));
+  EXPECT_TRUE(
+      longOne.taggedText.ends_with("<GlobalNote>ND</GlobalNote><GlobalNote>?</GlobalNote>"));
 
   // A degenerate letter only in the marked tail: rated, the bracketed Tm averaged.
   const std::string tailed = "nnggatccAGCTGACCTGAAGGCATTCA";
@@ -111,7 +118,8 @@ TEST(PrimerQuality, DegenerateMoietyIsNotRated) {
 TEST(PrimerQuality, TooManyVariantsShowAsMinusOneInBrackets) {
   QualitySettings settings;
   settings.DegAnalysisLimit = 4;
-  const PrimerQuality quality = NewPrimerQuality("nnnggatccAGCTGACCTGAAGGCATTCA", settings, tables());
+  const PrimerQuality quality =
+      NewPrimerQuality("nnnggatccAGCTGACCTGAAGGCATTCA", settings, tables());
   EXPECT_EQ(quality.tmText, "56(-1)");
 }
 
@@ -119,7 +127,9 @@ TEST(PrimerQuality, RowRatingRewritesItsCellsAndKeepsTheComment) {
   PrimerCells cells;
   cells[2] = kGoodPrimer;
   cells[3] = "Pr0001";
-  cells[9] = "<TM><Value>1</Value></TM><GlobalNote>3</GlobalNote><COMMENT>from lab book%LF%p. 12</COMMENT>";
+  cells[9] =
+      "<TM><Value>1</Value></TM><GlobalNote>3</GlobalNote><COMMENT>from lab book%LF%p. "
+      "12</COMMENT>";
   cells[10] = "0000001";
   const PrimerCells rated = UpdateQuality(cells, QualitySettings{}, tables());
   EXPECT_EQ(rated[6], "20");

@@ -1,10 +1,11 @@
+#include "engine/analysis/target_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "engine/analysis/primer_composition.h"
-#include "engine/analysis/target_profile.h"
 #include "engine/sequence/fast_string.h"
 #include "engine/sequence/sequence_ops.h"
 
@@ -20,8 +21,10 @@ TargetCompositionProfile referenceProfile(const std::string& target) {
   const QKFastDNA buffer(target);
   for (std::int64_t i = 1; i <= last; ++i) {
     const std::string window = buffer.mid(i - 10, 21);
-    profile.TargetComplexityArray[static_cast<std::size_t>(i)] = static_cast<int>(tripletComplexity(window));
-    profile.TargetGCcompositionArray[static_cast<std::size_t>(i)] = static_cast<int>(GCcomposition(window));
+    profile.TargetComplexityArray[static_cast<std::size_t>(i)] =
+        static_cast<int>(tripletComplexity(window));
+    profile.TargetGCcompositionArray[static_cast<std::size_t>(i)] =
+        static_cast<int>(GCcomposition(window));
   }
   return profile;
 }

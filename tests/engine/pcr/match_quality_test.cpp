@@ -1,3 +1,5 @@
+#include "engine/pcr/match_quality.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/pcr/match_preset.h"
-#include "engine/pcr/match_quality.h"
 #include "engine/pcr/scoring_tables.h"
 
 namespace quillon {
@@ -70,8 +71,9 @@ TEST(MatchQuality, AlignmentLineMarksTheWindowAndThe5PrimePart) {
   EXPECT_EQ(mixed.identitySequence, " ///" + repeat(kBar, 15) + ":");
 
   // A rejected site keeps no line.
-  EXPECT_EQ(matchQuality_v5("AAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAACC", -1, smart()).identitySequence,
-            "");
+  EXPECT_EQ(
+      matchQuality_v5("AAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAACC", -1, smart()).identitySequence,
+      "");
 }
 
 TEST(MatchQuality, ThreePrimeEndFacingNothingCannotPrime) {
@@ -116,12 +118,16 @@ TEST(ScoringTables, WeightsFollowThePresetsPrimingLength) {
 }
 
 TEST(ScoringTables, DegenerateLettersTakeTheirBestBase) {
-  struct Pair { char primer; char site; int expected; };
-  for (const Pair& p : {Pair{'A', 'C', 5}, Pair{'g', 'c', 3}, Pair{'T', 'g', 2}, Pair{'N', 'A', 0},
-                        Pair{'Y', 'A', 2}, Pair{'K', 'C', 1}, Pair{'b', 'a', 1},
-                        Pair{'I', 'A', ScoringTables::kUnpaired},
-                        Pair{'A', 'N', ScoringTables::kUnpaired},
-                        Pair{'A', ' ', ScoringTables::kUnpaired}}) {
+  struct Pair {
+    char primer;
+    char site;
+    int expected;
+  };
+  for (const Pair& p :
+       {Pair{'A', 'C', 5}, Pair{'g', 'c', 3}, Pair{'T', 'g', 2}, Pair{'N', 'A', 0},
+        Pair{'Y', 'A', 2}, Pair{'K', 'C', 1}, Pair{'b', 'a', 1},
+        Pair{'I', 'A', ScoringTables::kUnpaired}, Pair{'A', 'N', ScoringTables::kUnpaired},
+        Pair{'A', ' ', ScoringTables::kUnpaired}}) {
     EXPECT_EQ(smart().StadhoudersMatchPairs(p.primer, p.site), p.expected)
         << p.primer << " on " << p.site;
   }
@@ -143,7 +149,8 @@ TEST(MatchQuality, ConcurrentScoringAgreesWithSerial) {
     workers.emplace_back([&] {
       for (int round = 0; round < 200; ++round) {
         out.clear();
-        for (const auto& site : sites) out.push_back(matchQuality_v5(primer, site, -1, smart()).ANS);
+        for (const auto& site : sites)
+          out.push_back(matchQuality_v5(primer, site, -1, smart()).ANS);
       }
     });
   }
