@@ -10,5 +10,9 @@ namespace quillon::cli {
 
 // convert --target FILE: the target as FASTA, in lines of 60 bases.
 void addConvertCommand(CLI::App& app);
+void addTmCommand(CLI::App& app);
+void addRateCommand(CLI::App& app);
+void addDimersCommand(CLI::App& app);
+void addScoreCommand(CLI::App& app);
 
 }  // namespace quillon::cli

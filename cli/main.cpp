@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", "quillon-cli " + quillon::getAppVersionNumber());
   app.require_subcommand(1);
   quillon::cli::addConvertCommand(app);
+  quillon::cli::addTmCommand(app);
+  quillon::cli::addRateCommand(app);
+  quillon::cli::addDimersCommand(app);
+  quillon::cli::addScoreCommand(app);
 
   try {
     app.parse(argc, argv);

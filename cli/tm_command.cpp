@@ -1,0 +1,33 @@
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/sequence_args.h"
+#include "engine/analysis/melting_temperature.h"
+#include "engine/analysis/quality_settings.h"
+
+namespace quillon::cli {
+
+void addTmCommand(CLI::App& app) {
+  auto sequences = std::make_shared<std::vector<std::string>>();
+  CLI::App* command = app.add_subcommand(
+      "tm",
+      "Print the melting temperature of each sequence (nearest-neighbour model, degenerate "
+      "primers averaged over their variants, -1.00 beyond 256 variants)");
+  command->add_option("SEQ", *sequences, "primer sequences, 5' to 3'")->required();
+  command->callback([sequences] {
+    requireSequences(*sequences, "sequence");
+    const QualitySettings settings;
+    for (const std::string& sequence : *sequences) {
+      char tm[32];
+      std::snprintf(tm, sizeof tm, "%.2f",
+                    static_cast<double>(TMmethodNN(sequence, true, settings.DegAnalysisLimit)));
+      std::cout << sequence << '\t' << tm << '\n';
+    }
+  });
+}
+
+}  // namespace quillon::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace quillon {
+
+// Melting temperature in degrees Celsius: SantaLucia's (1998) unified nearest-neighbour
+// parameters for texts of at most 100 nucleotides (0.05 M monovalent salt, 75 nM
+// strands), the salt-adjusted GC formula above. With resolveDegenerate, a degenerate
+// primer gives the mean over its plain variants, or -1 when it has more than
+// degAnalysisLimit of them. Letter case plays no part; an empty text gives 0.
+//
+// Sums and results are 32-bit floats, as the displayed and rated figures were calibrated
+// on them. Reentrant: the PCR, design and profile workers call it.
+float TMmethodNN(std::string_view sequence, bool resolveDegenerate, std::int64_t degAnalysisLimit);
+
+// Enthalpy (kcal/mol) and entropy (cal/(K*mol)) of one nearest-neighbour step.
+struct NearestNeighbourStep {
+  double deltaH = 0.0;
+  double deltaS = 0.0;
+};
+
+// The step of two letters, case ignored. A degenerate code (inosine read as N) gives the
+// mean over the plain steps it stands for, so a primer rated without resolving its codes
+// still gets a fair estimate; a character that is no nucleotide code adds nothing.
+NearestNeighbourStep nearestNeighbourStep(char first, char second);
+
+}  // namespace quillon

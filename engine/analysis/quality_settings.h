@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quillon {
+
+// The interface words the rating writes into primer records and reports. They default
+// to English; the window fills them from the localized text table.
+struct QualityTexts {
+  // Verbal classes 0, 1, 2 (localized keys LGood, LBad, LVeryBad).
+  std::array<std::string, 3> Appreciations{"Good", "Bad", "Very bad"};
+  // A figure that cannot be computed, and the note of a degenerate primer (TUndefined).
+  std::string Undefined = "ND";
+  // Refusal of the check-dimers command, followed by the limit
+  // (TDepassementMaximumAutoriseTestPrimerDimers).
+  std::string TooManyPrimersForDimers = "The maximum of checked primers for this analyse is ";
+};
+
+// The thresholds of primer analysis. The preferences give the ranges and the degeneracy
+// limit; the two cut-offs are fixed. Defaults are those of fresh preferences.
+struct QualitySettings {
+  std::int64_t GCmin = 40;  // percent
+  std::int64_t GCmax = 60;
+  std::int64_t TMmin = 50;  // degrees Celsius
+  std::int64_t TMmax = 68;
+  // Largest number of plain variants for which a degenerate primer is analysed.
+  std::int64_t DegAnalysisLimit = 256;
+  // End-dimer score that costs nothing; lowest score of a pairing that counts as a dimer.
+  std::int64_t EndPrimerCutOffScore = 10;
+  std::int64_t PrimerDimerCutOffScore = 16;
+  QualityTexts texts;
+};
+
+// Throws UserError naming the first setting that cannot be used: an empty or reversed
+// range, or a degeneracy limit below 1 (which would leave every primer unanalysed).
+void checkQualitySettings(const QualitySettings& settings);
+
+}  // namespace quillon

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/task_progress.h"
+
+namespace quillon {
+
+// GC percent and triplet complexity of the 21-nucleotide window centred on every target
+// position, read by the amplicon penalty and the target map. For a target of length L
+// both arrays hold entries 1 to L - 11 (entry 0 holds nothing); the first ten windows
+// are cut at the start of the target.
+struct TargetCompositionProfile {
+  std::vector<int> TargetGCcompositionArray;  // percent, truncated
+  std::vector<int> TargetComplexityArray;     // percent, truncated
+
+  // Last position with an entry, 0 when the profile is empty.
+  std::int64_t lastPosition() const {
+    return TargetGCcompositionArray.empty() ? 0 : std::ssize(TargetGCcompositionArray) - 1;
+  }
+  bool has(std::int64_t position) const { return position >= 1 && position <= lastPosition(); }
+};
+
+// Half-width of a profile window around its position.
+inline constexpr std::int64_t kProfileHalfWindow = 10;
+
+// Builds the profile of `target` (the fast upper-case copy). Runs on a worker: it
+// advances `progress` to L - 11 and returns nothing when cancelled. A target shorter
+// than 12 nucleotides gives an empty profile, so that no stale profile of a previous
+// target outlives it.
+std::optional<TargetCompositionProfile> buildTargetCompositionProfile(std::string_view target,
+                                                                      TaskProgress& progress);
+
+}  // namespace quillon

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs quillon-cli with `arguments` (already quoted for the shell).
+CliRun runCli(const std::string& arguments) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto stem = "quillon_cli_" + std::to_string(::getpid()) + "_" +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(&arguments));
+  const auto out = dir / (stem + ".out");
+  const auto err = dir / (stem + ".err");
+  const std::string command = std::string("'") + QUILLON_CLI_PATH + "' " + arguments + " >'" +
+                              out.string() + "' 2>'" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+TEST(CliTm, PrintsOneLinePerSequence) {
+  const CliRun run = runCli("tm ACGTACGTACGTACGTACGT acgtacgtacgtacgtacgt NNNNNACGTACGT");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "ACGTACGTACGTACGTACGT\t55.46\n"
+            "acgtacgtacgtacgtacgt\t55.46\n"
+            "NNNNNACGTACGT\t-1.00\n");
+}
+
+TEST(CliRate, PrintsEveryCriterionWithItsClass) {
+  const CliRun run = runCli("rate AGCTGACCTGAAGGCATTCA AGCTGACCTGAAGGCATTCR");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "AGCTGACCTGAAGGCATTCA\t20\t100\t56\tGood\t50\tGood\t2\tGood\t88\tGood\t0\tGood\n"
+            "AGCTGACCTGAAGGCATTCR\t20\tND\t\tND\tND\tND\tND\tND\tND\tND\tND\tND\n");
+}
+
+TEST(CliRate, RangesAndLimitCanBeChanged) {
+  // Tm 55.90 is 1.1 below 57-67 (half-width 5): 6.6 points, note 93. GC 50 is 5 above
+  // 30-45 (half-width 7.5): dev 0.66666669 in 32 bits, 20.0000006 points, note 72.
+  const CliRun run = runCli("rate --tm 57-67 --gc 30-45 AGCTGACCTGAAGGCATTCA");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "AGCTGACCTGAAGGCATTCA\t20\t72\t56\tBad\t50\tBad\t2\tGood\t88\tGood\t0\tGood\n");
+
+  const CliRun limited = runCli("rate --deg 2 nnnggatccAGCTGACCTGAAGGCATTCA");
+  EXPECT_EQ(limited.status, 0);
+  EXPECT_NE(limited.out.find("\t56(-1)\t"), std::string::npos) << limited.out;
+}
+
+TEST(CliDimers, PrintsTheScoreThenTheReport) {
+  const CliRun run = runCli("dimers AAAAAAAAAAGCAATATTGC AAAAAAAAAAGCAATATTGC");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.starts_with(
+      "44\nEnd Primer Dimer : AAAAAAAAAAGCAATATTGC versus AAAAAAAAAAGCAATATTGC\n"))
+      << run.out;
+  EXPECT_EQ(runCli("dimers GAATTCGGCCGAATTCAAAAA GAATTCGGCCGAATTCAAAAA").out, "0\n");
+}
+
+TEST(CliScore, PrintsScoreAndAlignment) {
+  const std::string bar = "\u01C0";
+  std::string bars;
+  for (int i = 0; i < 15; ++i) bars += bar;
+  EXPECT_EQ(runCli("score AAAAAAAAAAAAAAAAAAAG AAAAAAAAAAAAAAAAAAAA").out,
+            "90\t////" + bars + ":\n");
+  EXPECT_EQ(runCli("score --priming 16 AAAAAAAAAAAAAAAAAAAAAAAA AAAAAAAAAAAATAAAAAAAAAAA")
+                .out.substr(0, 3),
+            "84\t");
+  EXPECT_EQ(runCli("score ACGTACGTACGTACGT ' CGTACGTACGTACGT'").out.substr(0, 3), "94\t");
+}
+
+TEST(CliInput, BadInputGetsOneLineAndStatusTwo) {
+  for (const char* arguments :
+       {"tm", "tm ''", "tm ACGU", "rate ACGT1", "rate --gc 60-40 ACGT", "rate --tm 50to60 ACGT",
+        "rate --deg 0 ACGT", "dimers ACGT", "dimers ACGT ''", "score ACGT", "score ACGT 'AC-T'",
+        "score --priming -5 ACGT ACGT"}) {
+    const CliRun run = runCli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_TRUE(run.out.empty()) << arguments;
+    ASSERT_FALSE(run.err.empty()) << arguments;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments << ": " << run.err;
+  }
+}
+
+}  // namespace
