@@ -8,4 +8,6 @@ namespace quillon::cli {
 // that fails prints one line on standard error and exits with status 2 (see exitWith).
 // Add one line per command here and in main.cpp.
 
+void addListCommand(CLI::App& app);
+
 }  // namespace quillon::cli

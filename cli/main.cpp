@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Quillon batch front end: the engine of Quillon for scripts and benchmarks"};
   app.set_version_flag("--version", "quillon-cli " + quillon::getAppVersionNumber());
   app.require_subcommand(1);
+  quillon::cli::addListCommand(app);
 
   try {
     app.parse(argc, argv);
