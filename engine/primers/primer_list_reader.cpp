@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <set>
 #include <string>
@@ -5,6 +6,7 @@
 #include "engine/primers/markup_escape.h"
 #include "engine/primers/primer_list_file.h"
 #include "engine/primers/primer_sort.h"
+#include "engine/primers/text_case.h"
 #include "engine/sequence/number_text.h"
 #include "engine/user_error.h"
 
@@ -79,9 +81,38 @@ void checkVersion(const PrimerListVersion& file, const PrimerListLoadOptions& op
   }
 }
 
+// A primer's fields are read as the tagged-text lookup reads them (the value between the
+// first opening and the first closing tag, letter case ignored), but for all fields in one
+// pass over the block's tags: lists hold thousands of primers.
 PrimerRecord readPrimer(std::string_view block) {
+  constexpr std::size_t kFieldCount = std::size(kPrimerFields);
+  constexpr std::size_t kLongestTag = 7;
+  std::array<std::size_t, kFieldCount> valueStart;
+  std::array<std::size_t, kFieldCount> valueEnd;
+  valueStart.fill(std::string_view::npos);
+  valueEnd.fill(std::string_view::npos);
+  for (auto at = block.find('<'); at != std::string_view::npos; at = block.find('<', at + 1)) {
+    const bool closing = at + 1 < block.size() && block[at + 1] == '/';
+    const std::size_t nameStart = at + 1 + (closing ? 1 : 0);
+    const auto end = block.substr(nameStart, kLongestTag + 1).find('>');
+    if (end == std::string_view::npos) continue;
+    const std::string_view name = block.substr(nameStart, end);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+      if (!equalsIgnoringCase(name, kPrimerFields[f].first)) continue;
+      auto& found = closing ? valueEnd[f] : valueStart[f];
+      if (found == std::string_view::npos) found = closing ? at : nameStart + end + 1;
+      break;
+    }
+  }
   PrimerRecord record;
-  for (const auto& [tag, column] : kPrimerFields) record[column] = readValue(tag, block);
+  for (std::size_t f = 0; f < kFieldCount; ++f) {
+    if (valueStart[f] == std::string_view::npos || valueEnd[f] == std::string_view::npos ||
+        valueEnd[f] < valueStart[f]) {
+      continue;
+    }
+    record[kPrimerFields[f].second] =
+        unescapeMarkup(block.substr(valueStart[f], valueEnd[f] - valueStart[f]));
+  }
   return record;
 }
 
