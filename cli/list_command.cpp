@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -28,9 +27,9 @@ struct ListOptions {
 // The fields a delimited file's columns may hold, as the import's column chooser offers them.
 const std::map<std::string, int>& columnsByName() {
   static const std::map<std::string, int> columns{
-      {"sequence", kSequenceColumn}, {"id", kIDColumn},           {"name", kNameColumn},
-      {"owner", kOwnerColumn},       {"tm", kTMColumn},           {"quality", kQualityColumn},
-      {"length", kLengthColumn},     {"family", kFamilyColumn},   {"comments", kDetailsColumn},
+      {"sequence", kSequenceColumn}, {"id", kIDColumn},         {"name", kNameColumn},
+      {"owner", kOwnerColumn},       {"tm", kTMColumn},         {"quality", kQualityColumn},
+      {"length", kLengthColumn},     {"family", kFamilyColumn}, {"comments", kDetailsColumn},
   };
   return columns;
 }

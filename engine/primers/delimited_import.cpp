@@ -33,11 +33,17 @@ std::string familyFor(const std::string& label, PrimerStore& store, std::mt19937
 std::string cellValue(int column, const std::string& field, PrimerStore& store,
                       std::mt19937& random) {
   switch (column) {
-    case kDetailsColumn: return DetailsWithComment("", field);
-    case kSequenceColumn: return trimTarget(std::string_view(field), true);
-    case kFamilyColumn: return familyFor(field, store, random);
-    case kOwnerColumn: store.addOwner(field); return field;
-    default: return field;
+    case kDetailsColumn:
+      return DetailsWithComment("", field);
+    case kSequenceColumn:
+      return trimTarget(std::string_view(field), true);
+    case kFamilyColumn:
+      return familyFor(field, store, random);
+    case kOwnerColumn:
+      store.addOwner(field);
+      return field;
+    default:
+      return field;
   }
 }
 
@@ -78,9 +84,8 @@ DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
 }
 
 DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
-                                        const DelimitedImportOptions& options,
-                                        PrimerStore& store, std::mt19937& random,
-                                        const PrimerRater& rater) {
+                                        const DelimitedImportOptions& options, PrimerStore& store,
+                                        std::mt19937& random, const PrimerRater& rater) {
   options.check();
   DelimitedImportSummary summary;
   const std::size_t first = options.skipTitleLine ? 1 : 0;

@@ -40,8 +40,8 @@ DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
 
 struct DelimitedImportSummary {
   std::int64_t addedRows = 0;
-  std::int64_t firstAddedRow = 0;           // store row of the first added primer
-  std::vector<std::int64_t> skippedLines;   // lines with another number of fields
+  std::int64_t firstAddedRow = 0;          // store row of the first added primer
+  std::vector<std::int64_t> skippedLines;  // lines with another number of fields
 };
 
 // Appends the file's primers to `store` (a new list passes a new, empty store): each
@@ -52,9 +52,8 @@ struct DelimitedImportSummary {
 // family label unknown to the list makes a new family of a random colour. Added primers
 // are rated with `rater` when one is given; LastUID and LastID follow the last added row.
 DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
-                                        const DelimitedImportOptions& options,
-                                        PrimerStore& store, std::mt19937& random,
-                                        const PrimerRater& rater = {});
+                                        const DelimitedImportOptions& options, PrimerStore& store,
+                                        std::mt19937& random, const PrimerRater& rater = {});
 
 // A line for the user about the skipped lines; empty when none was skipped.
 std::string skippedLinesNotice(const DelimitedImportSummary& summary,

@@ -50,8 +50,9 @@ std::string DetailsWithComment(std::string_view details, std::string_view commen
   if (opening == std::string_view::npos) return std::string(details) + element;
   // An element left open runs to the end of the cell: the new one replaces all of it.
   const std::size_t closing = findIgnoringCase(details, kClosing, opening);
-  const std::string after =
-      closing == std::string_view::npos ? "" : std::string(details.substr(closing + kClosing.size()));
+  const std::string after = closing == std::string_view::npos
+                                ? ""
+                                : std::string(details.substr(closing + kClosing.size()));
   return std::string(details.substr(0, opening)) + element + after;
 }
 

@@ -11,13 +11,18 @@ namespace {
 
 bool fieldContains(const PrimerRecord& row, PrimerSearchField field, std::string_view folded) {
   switch (field) {
-    case PrimerSearchField::Sequences: return containsFolded(row[kSequenceColumn], folded);
-    case PrimerSearchField::IDs: return containsFolded(row[kIDColumn], folded);
-    case PrimerSearchField::Names: return containsFolded(row[kNameColumn], folded);
-    case PrimerSearchField::Owners: return containsFolded(row[kOwnerColumn], folded);
+    case PrimerSearchField::Sequences:
+      return containsFolded(row[kSequenceColumn], folded);
+    case PrimerSearchField::IDs:
+      return containsFolded(row[kIDColumn], folded);
+    case PrimerSearchField::Names:
+      return containsFolded(row[kNameColumn], folded);
+    case PrimerSearchField::Owners:
+      return containsFolded(row[kOwnerColumn], folded);
     case PrimerSearchField::Comments:
       return containsFolded(PrimerCommentText(row[kDetailsColumn]), folded);
-    case PrimerSearchField::Everywhere: break;
+    case PrimerSearchField::Everywhere:
+      break;
   }
   return containsFolded(row[kSequenceColumn], folded) || containsFolded(row[kIDColumn], folded) ||
          containsFolded(row[kNameColumn], folded) ||

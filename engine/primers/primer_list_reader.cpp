@@ -25,8 +25,8 @@ constexpr std::chrono::seconds kSlowSortAdvice{3};
 
 // The record fields as the file tags them; looked up ignoring letter case.
 constexpr std::pair<std::string_view, int> kPrimerFields[] = {
-    {"SEQ", kSequenceColumn}, {"ID", kIDColumn},  {"NAME", kNameColumn},
-    {"OWNER", kOwnerColumn},  {"L", kLengthColumn}, {"Q", kQualityColumn},
+    {"SEQ", kSequenceColumn}, {"ID", kIDColumn},           {"NAME", kNameColumn},
+    {"OWNER", kOwnerColumn},  {"L", kLengthColumn},        {"Q", kQualityColumn},
     {"TM", kTMColumn},        {"Details", kDetailsColumn}, {"UID", kUIDColumn},
     {"Cat", kFamilyColumn},
 };
@@ -180,6 +180,40 @@ std::string countNotice(std::string text, std::int64_t count, std::string_view n
                          "##NAME##", name);
 }
 
+// Fills the store with the primers and reports what had to be repaired. Returns the
+// highest UID, from which new primers continue.
+std::int64_t readRows(PrimerListLoadResult& result, std::string_view primerLines,
+                      const PrimerListLoadOptions& options) {
+  std::vector<PrimerRecord> primers =
+      readPrimers(primerLines, result.droppedPrimers, options.progress);
+  std::int64_t highestUID = 0;
+  result.renumberedPrimers = makeUIDsUnique(primers, highestUID);
+  if (result.droppedPrimers > 0) {
+    result.notices.push_back(countNotice(options.texts.TIncompletePrimersDropped,
+                                         result.droppedPrimers, options.fileName));
+  }
+  if (result.renumberedPrimers > 0) {
+    result.contentsChanged = true;
+    result.notices.push_back(countNotice(options.texts.TPrimerUIDsRenumbered,
+                                         result.renumberedPrimers, options.fileName));
+  }
+  result.store.replaceRows(std::move(primers));
+  return highestUID;
+}
+
+// New primers continue above every UID read and from the last row's ID; a list without
+// primers keeps the counters of the list it replaces.
+void setCounters(PrimerStore& store, std::int64_t highestUID,
+                 const PrimerListLoadOptions& options) {
+  if (store.primerCount() == 0) {
+    store.setLastUID(options.previousLastUID);
+    store.setLastID(options.previousLastID);
+    return;
+  }
+  store.setLastUID(highestUID);
+  store.setLastID(store.row(store.primerCount())[kIDColumn]);
+}
+
 void sortOldList(PrimerListLoadResult& result, const PrimerListLoadOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   PrimerArraySort(result.store, kUIDColumn, PrimerSortKeyType::Numeric, 1, options.progress);
@@ -221,31 +255,9 @@ PrimerListLoadResult LoadPrimerList(std::string_view content,
 
   result.store.replaceOwners(readOwners(header));
   result.store.replaceFamilies(readFamilies(content));
-
-  std::vector<PrimerRecord> primers =
-      readPrimers(content.substr(header.size()), result.droppedPrimers, options.progress);
-  std::int64_t highestUID = 0;
-  result.renumberedPrimers = makeUIDsUnique(primers, highestUID);
-  if (result.droppedPrimers > 0) {
-    result.notices.push_back(
-        countNotice(options.texts.TIncompletePrimersDropped, result.droppedPrimers, options.fileName));
-  }
-  if (result.renumberedPrimers > 0) {
-    result.contentsChanged = true;
-    result.notices.push_back(
-        countNotice(options.texts.TPrimerUIDsRenumbered, result.renumberedPrimers, options.fileName));
-  }
-  result.store.replaceRows(std::move(primers));
-
+  const std::int64_t highestUID = readRows(result, content.substr(header.size()), options);
   if (result.fileVersion < kFirstUIDOrderedVersion) sortOldList(result, options);
-
-  if (result.store.primerCount() > 0) {
-    result.store.setLastUID(highestUID);
-    result.store.setLastID(result.store.row(result.store.primerCount())[kIDColumn]);
-  } else {
-    result.store.setLastUID(options.previousLastUID);
-    result.store.setLastID(options.previousLastID);
-  }
+  setCounters(result.store, highestUID, options);
 
   result.qualityParameters = readValue("parameters", header);
   if (result.qualityParameters != options.qualityParameters && options.rater) {

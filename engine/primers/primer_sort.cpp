@@ -66,7 +66,8 @@ void PrimerArraySort(PrimerStore& store, int column, PrimerSortKeyType type, int
     // at every comparison.
     std::vector<std::pair<double, std::size_t>> keys;
     keys.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(textToNumber(rows[i][column]), i);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      keys.emplace_back(textToNumber(rows[i][column]), i);
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<PrimerRecord> sorted;
@@ -74,9 +75,10 @@ void PrimerArraySort(PrimerStore& store, int column, PrimerSortKeyType type, int
     for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
     rows = std::move(sorted);
   } else {
-    std::stable_sort(rows.begin(), rows.end(), [column](const PrimerRecord& x, const PrimerRecord& y) {
-      return CompareColonnesChaines(x[column], y[column]) < 0;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [column](const PrimerRecord& x, const PrimerRecord& y) {
+                       return CompareColonnesChaines(x[column], y[column]) < 0;
+                     });
   }
   if (order != 1) std::reverse(rows.begin(), rows.end());
   store.replaceRows(std::move(rows));

@@ -82,7 +82,7 @@ class PrimerStore {
   // Row 0 stands for "no family"; rows 1.. are the families.
   const std::vector<FamilyColor>& FamillyColors() const { return families_; }
   std::int64_t familyCount() const { return static_cast<std::int64_t>(families_.size()) - 1; }
-  FamilyColor& family(std::int64_t row);  // 1..familyCount(); throws std::out_of_range
+  FamilyColor& family(std::int64_t row);       // 1..familyCount(); throws std::out_of_range
   std::int64_t addFamily(FamilyColor family);  // returns its row
   // The families of a file (or of another list): rows 1.. in the given order. Primers keep
   // their family numbers, which then refer to these families.

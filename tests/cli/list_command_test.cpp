@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,7 +28,8 @@ std::string slurp(const fs::path& file) {
 }
 
 CliRun runCli(const std::string& arguments) {
-  const fs::path folder = fs::temp_directory_path() / ("quillon-cli-list-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("quillon-cli-list-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const std::string command = std::string("'") + QUILLON_CLI_PATH + "' " + arguments + " >'" +
                               (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";

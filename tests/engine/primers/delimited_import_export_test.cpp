@@ -127,8 +127,8 @@ TEST(DelimitedImport, ImportingIntoTheCurrentListContinuesItsUIDs) {
   std::mt19937 random(1);
   const DelimitedImportOptions options = columns({2, 3});
   const DelimitedPrimerFile file = readDelimitedPrimerFile("AAAA\tX1\nCCCC\tX2\n", options);
-  const DelimitedImportSummary summary = ImportPrimerList(
-      file, options, store, random, [&rated](PrimerRecord& record) {
+  const DelimitedImportSummary summary =
+      ImportPrimerList(file, options, store, random, [&rated](PrimerRecord& record) {
         ++rated;
         record[kLengthColumn] = std::to_string(record[kSequenceColumn].size());
       });
@@ -142,9 +142,9 @@ TEST(DelimitedImport, ImportingIntoTheCurrentListContinuesItsUIDs) {
 }
 
 TEST(DelimitedImport, ReadsQuotedCellsAsSpreadsheetsWriteThem) {
-  const Imported imported = import(
-      "ACGT;\"name; with \"\"quotes\"\"\"\nGGCC;\"two\nlines\"\nTTTT;\"never closed\n",
-      columns({2, 4}));
+  const Imported imported =
+      import("ACGT;\"name; with \"\"quotes\"\"\"\nGGCC;\"two\nlines\"\nTTTT;\"never closed\n",
+             columns({2, 4}));
   EXPECT_EQ(column(imported.store, kNameColumn),
             (std::vector<std::string>{"name; with \"quotes\"", "two\nlines", "\"never closed"}));
 }
@@ -230,7 +230,8 @@ TEST(PrimerComment, KeepsTypedMarkupInsideTheCommentElement) {
   EXPECT_EQ(details, "<GlobalNote>80</GlobalNote><COMMENT>a&lt;/COMMENT&gt;b%LF%c</COMMENT>");
   EXPECT_EQ(PrimerCommentText(details), "a</COMMENT>b%LF%c");
   EXPECT_EQ(PrimerCommentForDisplay(details), "a</COMMENT>b\nc");
-  EXPECT_EQ(DetailsWithComment(details, "new"), "<GlobalNote>80</GlobalNote><COMMENT>new</COMMENT>");
+  EXPECT_EQ(DetailsWithComment(details, "new"),
+            "<GlobalNote>80</GlobalNote><COMMENT>new</COMMENT>");
   EXPECT_EQ(DetailsWithComment("<q>1</q><COMMENT>left open", "x"), "<q>1</q><COMMENT>x</COMMENT>");
 }
 

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/primers/primer_list_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 
 #include "engine/io/file_io.h"
 #include "engine/primers/markup_escape.h"
-#include "engine/primers/primer_list_file.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -152,12 +152,12 @@ TEST(PrimerListLoad, VersionsAreComparedNumberByNumber) {
     bool reSorted;
   };
   const Case cases[] = {
-      {" 1.4.9", "1.9.0", false, false},  {" 1.5.0", "1.9.0", true, true},
-      {" 1.6.1", "1.9.0", true, true},    {" 1.6.2", "1.9.0", true, false},
-      {" 1.8.0", "1.7.3", false, false},  {" 1.7.9", "1.7.3", true, false},
-      {" 1.8.10", "1.9.0", true, false},  {" 1.10.0", "1.9.0", false, false},
-      {" 1.9.0", "1.10.0", true, false},  {" 2.0.0", "1.9.0", false, false},
-      {"", "1.9.0", false, false},        {"garbage", "1.9.0", false, false},
+      {" 1.4.9", "1.9.0", false, false}, {" 1.5.0", "1.9.0", true, true},
+      {" 1.6.1", "1.9.0", true, true},   {" 1.6.2", "1.9.0", true, false},
+      {" 1.8.0", "1.7.3", false, false}, {" 1.7.9", "1.7.3", true, false},
+      {" 1.8.10", "1.9.0", true, false}, {" 1.10.0", "1.9.0", false, false},
+      {" 1.9.0", "1.10.0", true, false}, {" 2.0.0", "1.9.0", false, false},
+      {"", "1.9.0", false, false},       {"garbage", "1.9.0", false, false},
   };
   for (const Case& c : cases) {
     PrimerListLoadOptions options = optionsFor("list.qpl");
@@ -288,8 +288,7 @@ TEST(PrimerListLoad, AnEmptyOwnerItemEndsTheOwners) {
   const PrimerListLoadResult result = load(content);
   EXPECT_EQ(result.store.OwnerIndex(), (std::vector<std::string>{"", "Ann"}));
   // Families are numbered by their order in the file, whatever their id says.
-  EXPECT_EQ(result.store.FamillyColors(),
-            (std::vector<FamilyColor>{{}, {"1/2/3", "x"}}));
+  EXPECT_EQ(result.store.FamillyColors(), (std::vector<FamilyColor>{{}, {"1/2/3", "x"}}));
 }
 
 TEST(PrimerListLoad, AListWithoutPrimersKeepsTheCountersItReplaces) {
@@ -346,8 +345,8 @@ TEST(PrimerListLoad, TenThousandPrimersComeBackAsTheyWereWritten) {
   }
   const PrimerListLoadResult result = load(PrimerListFileText(store, "40/60/50/68", "1.9.0"));
   ASSERT_EQ(result.store.primerCount(), 10000);
-  EXPECT_TRUE(std::equal(store.primers().begin(), store.primers().end(),
-                         result.store.primers().begin()));
+  EXPECT_TRUE(
+      std::equal(store.primers().begin(), store.primers().end(), result.store.primers().begin()));
   EXPECT_EQ(result.store.LastUID(), 10000);
 }
 

@@ -44,7 +44,8 @@ TEST(ColumnSort, NumbersAsNumbersAndTextsIgnoringCase) {
 }
 
 TEST(ColumnSort, FamilyColumnPutsPrimersWithoutFamilyFirst) {
-  const std::vector<PrimerRecord> records{row("b", "", "", "2"), row("none"), row("a", "", "", "1")};
+  const std::vector<PrimerRecord> records{row("b", "", "", "2"), row("none"),
+                                          row("a", "", "", "1")};
   EXPECT_EQ(idsInOrder(records, kFamilyColourColumn, true),
             (std::vector<std::string>{"none", "a", "b"}));
 }
@@ -60,7 +61,8 @@ TEST(MultiCriteriaSort, OwnerAscendingThenLengthDescending) {
   EXPECT_EQ(idsInOrder(families, kUnusedColumn, true, {{{kFamilyColourColumn, 1}}}),
             (std::vector<std::string>{"a", "b"}));
   // No criterion keeps the view's order.
-  EXPECT_EQ(idsInOrder(records, kUnusedColumn, true), (std::vector<std::string>{"p1", "p2", "p3", "p4"}));
+  EXPECT_EQ(idsInOrder(records, kUnusedColumn, true),
+            (std::vector<std::string>{"p1", "p2", "p3", "p4"}));
 }
 
 PrimerStore storeWithUIDs(const std::vector<std::string>& uids) {

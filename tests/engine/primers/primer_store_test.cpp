@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/primers/primer_store.h"
+
+#include <gtest/gtest.h>
 
 namespace quillon {
 namespace {
@@ -20,10 +20,18 @@ TEST(NextID, CountsOnFromTheLastID) {
     std::string next;
   };
   const Case cases[] = {
-      {"Pr0000", 0, "Pr0001"},   {"Pr0009F", 0, "Pr0010F"},  {"X12", 0, "X13"},
-      {"Pr0099", 0, "Pr0100"},   {"Pr0999", 0, "Pr1000"},    {"A7b", 0, "A8b"},
-      {"Pr9999", 0, "Pr10000"},  {"ABC", 41, "0000042"},     {"1-2", 6, "0000007"},
-      {"", 0, "0000001"},        {"0", 0, "1"},              {"09", 0, "10"},
+      {"Pr0000", 0, "Pr0001"},
+      {"Pr0009F", 0, "Pr0010F"},
+      {"X12", 0, "X13"},
+      {"Pr0099", 0, "Pr0100"},
+      {"Pr0999", 0, "Pr1000"},
+      {"A7b", 0, "A8b"},
+      {"Pr9999", 0, "Pr10000"},
+      {"ABC", 41, "0000042"},
+      {"1-2", 6, "0000007"},
+      {"", 0, "0000001"},
+      {"0", 0, "1"},
+      {"09", 0, "10"},
       // More digits than any integer holds still count on.
       {"P99999999999999999999999", 0, "P100000000000000000000000"},
   };
