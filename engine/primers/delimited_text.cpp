@@ -38,11 +38,9 @@ class RecordReader {
 
   std::string readField() {
     std::string field;
-    if (!atEnd() && text_[position_] == '"' && readQuoted(field)) {
-      // Spreadsheets put nothing after the closing quote; anything there is kept as text.
-      appendUnquoted(field);
-      return field;
-    }
+    if (!atEnd() && text_[position_] == '"') readQuoted(field);
+    // Spreadsheets put nothing after a closing quote; anything there is kept as text, as is
+    // the whole field when its quote is never closed.
     appendUnquoted(field);
     return field;
   }
