@@ -14,5 +14,6 @@ void addTmCommand(CLI::App& app);
 void addRateCommand(CLI::App& app);
 void addDimersCommand(CLI::App& app);
 void addScoreCommand(CLI::App& app);
+void addListCommand(CLI::App& app);
 
 }  // namespace quillon::cli

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   quillon::cli::addRateCommand(app);
   quillon::cli::addDimersCommand(app);
   quillon::cli::addScoreCommand(app);
+  quillon::cli::addListCommand(app);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "engine/primers/delimited_text.h"
+#include "engine/primers/primer_list_texts.h"
+#include "engine/primers/primer_record.h"
+#include "engine/primers/primer_store.h"
+
+namespace quillon {
+
+// What the column chooser gives an import: the record column of each file column, in the
+// file's order, and whether line 1 holds titles.
+struct DelimitedImportOptions {
+  std::vector<int> ChoosenColumn{kSequenceColumn, kIDColumn};
+  bool skipTitleLine = false;
+
+  // Throws UserError unless at least one column is chosen, each once, among the columns
+  // a file can fill (2 to 9 and 11).
+  void check() const;
+};
+
+// A file ready to import: its delimiter and its records (line 1 included).
+struct DelimitedPrimerFile {
+  char delimiter = '\t';
+  std::vector<DelimitedRecord> records;
+};
+
+// Reads the file's text and chooses the delimiter from line 1 (titles or not): tab when
+// line 1 has exactly as many tab-separated fields as columns were chosen, else ";" on the
+// same condition. With one chosen column line 1 must hold no delimiter at all, so that a
+// two-column file is never read as one column with the ID glued to the sequence.
+// Throws UserError(T_mauvaisFichierImportation) when line 1 fits neither.
+DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
+                                            const DelimitedImportOptions& options,
+                                            const PrimerListTexts& texts = {});
+
+struct DelimitedImportSummary {
+  std::int64_t addedRows = 0;
+  std::int64_t firstAddedRow = 0;          // store row of the first added primer
+  std::vector<std::int64_t> skippedLines;  // lines with another number of fields
+};
+
+// Appends the file's primers to `store` (a new list passes a new, empty store): each
+// record with the chosen number of fields becomes a primer with the next UID. Records
+// whose fields are all empty (blank spreadsheet rows) are passed over; records with
+// another number of fields are skipped and their lines reported. Sequences keep only
+// nucleotide letters, comments go into the details, owners into the owner index, and a
+// family label unknown to the list makes a new family of a random colour. Added primers
+// are rated with `rater` when one is given; LastUID and LastID follow the last added row.
+DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
+                                        const DelimitedImportOptions& options, PrimerStore& store,
+                                        std::mt19937& random, const PrimerRater& rater = {});
+
+// A line for the user about the skipped lines; empty when none was skipped.
+std::string skippedLinesNotice(const DelimitedImportSummary& summary,
+                               const PrimerListTexts& texts = {});
+
+}  // namespace quillon

@@ -1,0 +1,61 @@
+#include "engine/primers/primer_filter.h"
+
+#include <string>
+
+#include "engine/primers/primer_comment.h"
+#include "engine/primers/text_case.h"
+#include "engine/sequence/sequence_ops.h"
+
+namespace quillon {
+namespace {
+
+bool fieldContains(const PrimerRecord& row, PrimerSearchField field, std::string_view folded) {
+  switch (field) {
+    case PrimerSearchField::Sequences:
+      return containsFolded(row[kSequenceColumn], folded);
+    case PrimerSearchField::IDs:
+      return containsFolded(row[kIDColumn], folded);
+    case PrimerSearchField::Names:
+      return containsFolded(row[kNameColumn], folded);
+    case PrimerSearchField::Owners:
+      return containsFolded(row[kOwnerColumn], folded);
+    case PrimerSearchField::Comments:
+      return containsFolded(PrimerCommentText(row[kDetailsColumn]), folded);
+    case PrimerSearchField::Everywhere:
+      break;
+  }
+  return containsFolded(row[kSequenceColumn], folded) || containsFolded(row[kIDColumn], folded) ||
+         containsFolded(row[kNameColumn], folded) ||
+         containsFolded(PrimerCommentText(row[kDetailsColumn]), folded) ||
+         containsFolded(row[kOwnerColumn], folded);
+}
+
+}  // namespace
+
+PrimerSearchField PrimerSearchFieldNamed(std::string_view name) {
+  if (name == "Sequences") return PrimerSearchField::Sequences;
+  if (name == "IDs") return PrimerSearchField::IDs;
+  if (name == "Names") return PrimerSearchField::Names;
+  if (name == "Owners") return PrimerSearchField::Owners;
+  if (name == "commentaires") return PrimerSearchField::Comments;
+  return PrimerSearchField::Everywhere;
+}
+
+std::vector<std::int64_t> FindinPrimerArray(std::string_view text, bool searchReverseComplement,
+                                            PrimerSearchField field,
+                                            std::span<const PrimerRecord> rows) {
+  std::vector<std::int64_t> shown;
+  const std::string folded = foldCase(text);
+  const std::string foldedComplement =
+      searchReverseComplement ? foldCase(complement(text)) : std::string();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const PrimerRecord& row = rows[r];
+    const bool matches =
+        folded.empty() || fieldContains(row, field, folded) ||
+        (!foldedComplement.empty() && containsFolded(row[kSequenceColumn], foldedComplement));
+    if (matches) shown.push_back(static_cast<std::int64_t>(r));
+  }
+  return shown;
+}
+
+}  // namespace quillon

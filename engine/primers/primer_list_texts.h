@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// The user-facing texts of the primer list files, import and export, named by their keys
+// in the localized text table and holding the English defaults. The window fills them
+// from the table; the engine and quillon-cli use the defaults.
+struct PrimerListTexts {
+  std::string TFileCantBeSaved = "The file can't be saved.";
+  std::string TFormatHasChanged_part1 =
+      "Quillon primer list format has changed ! You need to re-import the file";
+  std::string TFormatHasChanged_part2 = "with the menu 'import a primer list'";
+  std::string T_PrimerListToRecent =
+      "Sorry but this primer list has been created or modified by a more recent version of "
+      "Quillon. Please update Quillon to open this list.";
+  std::string TConseilEnregistrerListeAmorces =
+      "To avoid this time consuming sorting step: you should save the primer list to open it "
+      "faster the next time!";
+  std::string Tmsgqualtyparmaschanged =
+      "Your preferences about quality calculations are not the same as the ones previously "
+      "saved in the primer list. If you save the list your prefered parameters will replace "
+      "the actual ones (and the primer list will open faster the next time).";
+  std::string TErreurInnatendueChargeAmorces =
+      "An unexpected error occurred while loading the primer list. Try again and if the "
+      "problem persists, please inform the developer by the way of the feedback form (Help "
+      "menu)";
+  // ##COUNT## and ##NAME## are replaced by the number of primers and the file's name.
+  std::string TIncompletePrimersDropped =
+      "##COUNT## primer(s) of ##NAME## could not be read (the file is cut short or a primer "
+      "lacks its closing tag) and were left out; the other primers are loaded.";
+  std::string TPrimerUIDsRenumbered =
+      "##COUNT## primer(s) of ##NAME## had a missing or repeated identifier and were given new "
+      "ones. Save the list to keep them.";
+
+  std::string T_mauvaisFichierImportation =
+      "The file doesn't seem to have the same number of columns you specified or it's not a "
+      "text file with columns separated by tabulation or semicolon.";
+  std::string TImportFileProblem =
+      "The file to import doesn\u2019t seem to be in the appropriate format. The authorized "
+      "column separators are tabulation or semicolon.";
+  // ##COUNT## lines, the first of them at line ##LINE##.
+  std::string TImportLinesSkipped =
+      "##COUNT## line(s) did not have the chosen number of columns and were not imported "
+      "(first at line ##LINE##).";
+
+  std::string Tcantsave = "Can't save! (The file is busy ?)";
+};
+
+// `text` with every `placeholder` replaced by `value`.
+std::string fillPlaceholder(std::string text, std::string_view placeholder, std::string_view value);
+
+}  // namespace quillon

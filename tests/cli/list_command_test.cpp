@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(QUILLON_TEST_DATA_DIR) / "primers";
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::stringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+CliRun runCli(const std::string& arguments) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("quillon-cli-list-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string command = std::string("'") + QUILLON_CLI_PATH + "' " + arguments + " >'" +
+                              (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+  const int raw = std::system(command.c_str());
+  CliRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = slurp(folder / "out");
+  run.err = slurp(folder / "err");
+  fs::remove_all(folder);
+  return run;
+}
+
+std::string quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+
+TEST(ListCommand, PrintsAPrimerListFile) {
+  const CliRun run = runCli("list " + quoted(kData / "old_version_1_6_1.qpl"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Pr0001\tACGTACGTACGT\t12\t90\t36\n"
+            "Pr0002\tTTTTAAAACCCC\t12\t70\t32\n"
+            "Pr0003\tGGGCCCAAATTT\t12\t80\t40\n");
+}
+
+TEST(ListCommand, PrintsDelimitedAndFastaFiles) {
+  const CliRun tab = runCli("list --skip-title " + quoted(kData / "sequence_and_id_tab.txt"));
+  EXPECT_EQ(tab.status, 0) << tab.err;
+  EXPECT_EQ(tab.out,
+            "Pr0001\tACGTACGTAC\t10\t\t\n"
+            "Pr0002\tggccttaaNN\t10\t\t\n"
+            "Pr0003\tTTTTGGGG\t8\t\t\n");
+  const CliRun fasta = runCli("list " + quoted(kData / "primers.fasta"));
+  EXPECT_EQ(fasta.status, 0) << fasta.err;
+  EXPECT_EQ(fasta.out, "Pr0001 forward\tACGTACGTACGT\t12\t\t\nPr0002\tggcctt\t6\t\t\n");
+}
+
+TEST(ListCommand, MalformedFilesGiveOneLineAndStatus2) {
+  const fs::path cut = kData / "cut_short.qpl";
+  const CliRun run = runCli("list " + quoted(cut));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out.find("Pr0003"), std::string::npos);
+  EXPECT_NE(run.out.find("Pr0002"), std::string::npos);
+  EXPECT_NE(run.err.find(cut.string()), std::string::npos);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+
+  for (const std::string& arguments :
+       {"list " + quoted(kData / "missing-file.qpl"),
+        "list --columns sequence,id,name " + quoted(kData / "sequence_and_id_tab.txt"),
+        "list " + quoted(kData / "sequence_and_id_semicolon.csv"),
+        "list --columns sequence,colour " + quoted(kData / "sequence_and_id_tab.txt"),
+        "list " + quoted(kData / "primers.fasta") + "/nothing.qpl"}) {
+    const CliRun bad = runCli(arguments);
+    EXPECT_EQ(bad.status, 2) << arguments;
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+  }
+}
+
+}  // namespace
