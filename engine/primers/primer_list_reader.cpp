@@ -158,14 +158,14 @@ std::vector<PrimerRecord> readPrimers(std::string_view content, std::int64_t& dr
 }
 
 // Keeps UIDs unique: the first primer holding a UID keeps it; a primer whose UID is
-// missing, not a positive number or already taken gets a new one above every UID read.
+// missing, not a positive number, implausibly large or already taken gets a new one above every UID read.
 // Returns the number of primers renumbered; `highest` ends as the highest UID.
 std::int64_t makeUIDsUnique(std::vector<PrimerRecord>& primers, std::int64_t& highest) {
   std::set<std::int64_t> taken;
   std::vector<PrimerRecord*> renumber;
   for (PrimerRecord& record : primers) {
     const std::int64_t uid = textToInteger(record[kUIDColumn]);
-    if (uid > 0 && taken.insert(uid).second) {
+    if (uid > 0 && uid <= kLargestPrimerUID && taken.insert(uid).second) {
       highest = std::max(highest, uid);
     } else {
       renumber.push_back(&record);

@@ -40,6 +40,10 @@ struct PrimerRecord {
 // Columns 6, 7, 8, 10 and 11 hold numbers and sort as numbers.
 bool ColumnIsInteger(int column);
 
+// UIDs are handed out one by one, so no list comes near this; a file claiming more is
+// damaged, and its UID is replaced rather than let the next one overflow.
+inline constexpr std::int64_t kLargestPrimerUID = 999'999'999'999;
+
 // A UID as the list writes it: at least seven digits, zero-padded (42 gives 0000042).
 std::string FormatUID(std::int64_t uid);
 

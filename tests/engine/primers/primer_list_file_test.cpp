@@ -246,17 +246,20 @@ TEST(PrimerListLoad, MissingOrRepeatedUIDsAreReplacedAboveEveryUIDRead) {
                               "<primer><UID>0000005</UID><ID>a</ID></primer>\n"
                               "<primer><ID>b</ID></primer>\n"
                               "<primer><UID>5</UID><ID>c</ID></primer>\n"
-                              "<primer><UID>0000002</UID><ID>d</ID></primer>\n";
+                              "<primer><UID>0000002</UID><ID>d</ID></primer>\n"
+                              // A damaged UID must not make the next one overflow.
+                              "<primer><UID>9223372036854775807</UID><ID>e</ID></primer>\n";
   const PrimerListLoadResult result = load(content);
-  ASSERT_EQ(result.store.primerCount(), 4);
+  ASSERT_EQ(result.store.primerCount(), 5);
   EXPECT_EQ(result.store.row(1)[kUIDColumn], "0000005");
   EXPECT_EQ(result.store.row(2)[kUIDColumn], "0000006");
   EXPECT_EQ(result.store.row(3)[kUIDColumn], "0000007");
   EXPECT_EQ(result.store.row(4)[kUIDColumn], "0000002");
-  EXPECT_EQ(result.renumberedPrimers, 2);
+  EXPECT_EQ(result.store.row(5)[kUIDColumn], "0000008");
+  EXPECT_EQ(result.renumberedPrimers, 3);
   EXPECT_TRUE(result.contentsChanged);
-  EXPECT_EQ(result.store.LastUID(), 7);
-  EXPECT_EQ(result.store.LastID(), "d");
+  EXPECT_EQ(result.store.LastUID(), 8);
+  EXPECT_EQ(result.store.LastID(), "e");
 }
 
 TEST(PrimerListLoad, MalformedTextGivesAMessageOrAnEmptyList) {
