@@ -12,6 +12,7 @@
 #include "engine/io/file_io.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/user_error.h"
+#include "tests/support/temporary_folder.h"
 
 namespace quillon {
 namespace {
@@ -132,20 +133,8 @@ TEST(EnzymeListFile, SupplierKnownOnlyToAnEnzymeIsWrittenToo) {
   EXPECT_EQ(reading.database.REArray, database.REArray);
 }
 
-class EnzymeListSaving : public ::testing::Test {
+class EnzymeListSaving : public testing::TemporaryFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("quillon-relist-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
-  fs::path folder_;
 };
 
 TEST_F(EnzymeListSaving, SavedFileIsReadByInitREbase) {

@@ -18,6 +18,7 @@
 #include "engine/primers/primer_list_file.h"
 #include "engine/sequence/version_compare.h"
 #include "engine/sequence/tagged_text.h"
+#include "tests/support/temporary_folder.h"
 
 namespace quillon {
 namespace {
@@ -64,21 +65,12 @@ KillTestFigures killWhileSaving(const fs::path& file, const std::function<void(b
   return figures;
 }
 
-class CrashSafeSaveTest : public ::testing::Test {
+class CrashSafeSaveTest : public testing::TemporaryFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("quillon-kill-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   static void report(const char* what, const KillTestFigures& figures) {
     std::cout << what << ": " << figures.kills << " kills, first version seen "
               << figures.sawFirst << " times, second " << figures.sawSecond << " times\n";
   }
-
-  fs::path folder_;
 };
 
 PrimerStore tenThousandPrimers(const std::string& comment) {

@@ -10,6 +10,7 @@
 #include "engine/io/file_io.h"
 #include "engine/primers/markup_escape.h"
 #include "engine/user_error.h"
+#include "tests/support/temporary_folder.h"
 
 namespace quillon {
 namespace {
@@ -84,20 +85,8 @@ TEST(PrimerListFile, SavedNamesEndWithTheListExtensionOnce) {
   EXPECT_EQ(PrimerListFileName("qpl"), fs::path("qpl.qpl"));
 }
 
-class PrimerListSaveTest : public ::testing::Test {
+class PrimerListSaveTest : public testing::TemporaryFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("quillon-primers-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
-  fs::path folder_;
 };
 
 TEST_F(PrimerListSaveTest, AnyTypedTextSurvivesASaveAndALoad) {
