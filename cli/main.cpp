@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "cli/cli_error.h"
@@ -17,6 +16,7 @@ int main(int argc, char** argv) {
   quillon::cli::addDimersCommand(app);
   quillon::cli::addScoreCommand(app);
   quillon::cli::addListCommand(app);
+  quillon::cli::addDcapsCommand(app);
 
   try {
     app.parse(argc, argv);
