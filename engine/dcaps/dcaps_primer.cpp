@@ -47,10 +47,11 @@ std::string_view readingsOf(const char& letter) {
 }
 
 // For one site letter, the indexes of its plain readings that score best against the
-// template base. The score weighs a mismatch by its class alone at each place, the other
-// places staying as they are, and pairing is always better than any mismatch; so the best
-// primer takes a best reading at every place. Outside the scored 3' window, or facing no
-// base, every reading scores the same.
+// template base. Inside the scored 3' window a reading changes the score only through its
+// mismatch class at that place, a lower class always costing less (a pair nothing), whatever
+// the other places hold; so the best primer takes a best reading at every place without
+// trying their combinations. Outside the window, or facing no base, every reading scores the
+// same.
 std::vector<std::size_t> bestReadings(std::string_view readings, std::size_t templateIndex,
                                       std::int64_t distanceFrom3Prime, const PrimerFrame& frame,
                                       const ScoringTables& tables) {
@@ -72,10 +73,10 @@ std::vector<std::size_t> bestReadings(std::string_view readings, std::size_t tem
 }
 
 // ResolveDegeneratePrimer numbers the plain readings from 1 in a mixed radix whose lowest
-// digit is the first letter, the reading of all first choices coming last (as number
-// count). Among the readings made of best choices only, the first it lists: the lowest
-// choices when one of them is not a first choice, else the variant that differs from all
-// first choices at the first letter that can.
+// digit is the first letter; the reading made of every letter's first choice gets the number
+// of readings, so it comes last. Of the readings made of best choices only, this gives the
+// first listed: the lowest choices when one of them is not a first choice, else the reading
+// that leaves the first choices at the first letter that has another best choice.
 std::vector<std::size_t> firstListedReading(const std::vector<std::vector<std::size_t>>& best) {
   std::vector<std::size_t> chosen;
   for (const auto& choices : best) chosen.push_back(choices.front());

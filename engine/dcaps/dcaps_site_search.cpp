@@ -1,6 +1,7 @@
 #include "engine/dcaps/dcaps_site_search.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <tuple>
 
@@ -131,7 +132,9 @@ std::vector<dCAPS_result> enumeratedCAPSSites(std::string_view targetText, const
   if (progress) progress->start(4 * static_cast<std::int64_t>(used.size()));
 
   std::string mutant(targetText);
-  mutant[static_cast<std::size_t>(snp.position - 1)] = substitution;
+  // In lower case, so that the mutant's sites show the SNP as the wild type's do.
+  mutant[static_cast<std::size_t>(snp.position - 1)] =
+      static_cast<char>(std::tolower(static_cast<unsigned char>(substitution)));
   const std::string versions[2] = {std::string(targetText), std::move(mutant)};
   for (int version = 0; version < 2; ++version) {
     const std::string reverse = reverseStrand(versions[version]);
