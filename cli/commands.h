@@ -15,5 +15,7 @@ void addRateCommand(CLI::App& app);
 void addDimersCommand(CLI::App& app);
 void addScoreCommand(CLI::App& app);
 void addListCommand(CLI::App& app);
+// dcaps --target FILE --subst BASE [--enzymes FILE]: the CAPS and dCAPS marker rows.
+void addDcapsCommand(CLI::App& app);
 
 }  // namespace quillon::cli

@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/dcaps/dcaps_analysis.h"
+#include "engine/enzymes/enzyme_database_init.h"
+#include "engine/enzymes/rebase_file.h"
+#include "engine/pcr/match_preset.h"
+
+namespace quillon {
+namespace {
+
+// The longest target the marker search takes, the SNP in its middle.
+std::string threeKilobaseTarget() {
+  std::mt19937 random(42);
+  std::string bases;
+  for (int i = 0; i < 3000; ++i) bases += "ACGT"[random() % 4];
+  bases[1499] = 'a';
+  return bases;
+}
+
+const std::vector<RestrictionEnzyme>& shippedEnzymes() {
+  static const std::vector<RestrictionEnzyme> enzymes = [] {
+    x_REBase_MAIN rebase(findRebaseFile().value_or(std::filesystem::path()));
+    return enzymesFromRebase(rebase).database.REArray;
+  }();
+  return enzymes;
+}
+
+// The search over every commercial enzyme of the shipped REBASE file, with the rows (next
+// sites and suggested primers) of its results.
+void BM_dCAPSSearchOf3kbTargetWithShippedEnzymes(benchmark::State& state) {
+  const std::string target = threeKilobaseTarget();
+  const ScoringTables tables(standardMatchPresets()[kStandardChosenPreset]);
+  const std::vector<RestrictionEnzyme>& enzymes = shippedEnzymes();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    const dCAPSAnalysis analysis = rundCAPSSearch(target, {1500, 'a'}, 'g', enzymes, tables);
+    rows = analysis.rows.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["enzymes"] = static_cast<double>(enzymes.size());
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_dCAPSSearchOf3kbTargetWithShippedEnzymes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillon

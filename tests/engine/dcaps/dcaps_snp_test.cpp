@@ -1,0 +1,72 @@
+#include "engine/dcaps/dcaps_snp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillon {
+namespace {
+
+const std::string kTooLong =
+    "You have to trim the target sequence to a length between 200 and 3000 nucl. Take care to "
+    "have the edited nucleotide (the one subject to the polymorphism/mutation) approximately in "
+    "the middle of the sequence.";
+
+// An upper-case target of `length` bases with the SNP `letter` at `position` (0: none).
+std::string target(std::size_t length, std::size_t position = 101, char letter = 'a') {
+  std::string bases;
+  for (std::size_t i = 0; i < length; ++i) bases += "ACGT"[(i * 7 + i / 3) % 4];
+  if (position > 0) bases[position - 1] = letter;
+  return bases;
+}
+
+TEST(dCAPSQuestion, RefusesTargetsOutside200To3000BasesAndTargetsWithoutAMarkedBase) {
+  struct Case {
+    std::size_t length;
+    bool accepted;
+  };
+  for (const Case& c : std::vector<Case>{{199, false}, {200, true}, {3000, true}, {3001, false}}) {
+    const dCAPSQuestion question = preparedCAPSQuestion(target(c.length));
+    EXPECT_EQ(question.refused(), !c.accepted) << c.length;
+    if (!c.accepted) {
+      EXPECT_EQ(question.refusal, kTooLong) << c.length;
+    }
+  }
+  EXPECT_EQ(preparedCAPSQuestion(target(500, 0)).refusal,
+            "To use dCAPS design feature you need to mark the nucleotide of interest (ie the SNP) "
+            "in lowercase.");
+}
+
+TEST(dCAPSQuestion, TheFirstLowerCaseLetterIsTheSnpAndTheQuestionListsItsSubstitutions) {
+  std::string text = target(400, 101, 'a');
+  text[250] = 'c';  // a second mark does not count
+  const dCAPSQuestion question = preparedCAPSQuestion(text);
+  ASSERT_FALSE(question.refused());
+  EXPECT_EQ(question.snp.position, 101);
+  EXPECT_EQ(question.snp.letter, 'a');
+  EXPECT_EQ(question.question,
+            "Put here what is the substittion (c, t, g) of a at position 101  of the target "
+            "sequence.");
+  EXPECT_EQ(allowedSubstitutions('c'), "a, t, g");
+  EXPECT_EQ(allowedSubstitutions('t'), "a, c, g");
+  EXPECT_EQ(allowedSubstitutions('g'), "a, c, t");
+  EXPECT_EQ(allowedSubstitutions('n'), "");
+}
+
+TEST(dCAPSQuestion, OnlyOneAllowedLetterIsAnAnswer) {
+  const dCAPSQuestion question = preparedCAPSQuestion(target(400, 101, 'a'));
+  EXPECT_EQ(checkSubstitution("g", question).substitution, 'g');
+  EXPECT_EQ(checkSubstitution("T", question).substitution, 't');
+  for (const char* typed : {"c, t", ", ", ",", " ", "a", "gg", "", " g", "n", "u"}) {
+    const SubstitutionAnswer answer = checkSubstitution(typed, question);
+    EXPECT_FALSE(answer.accepted()) << typed;
+    EXPECT_EQ(answer.refusal, std::string("You typed: ' ") + typed +
+                                  " ' but you can only choose a single nucleotide substitution "
+                                  "with  c, t, g.")
+        << typed;
+  }
+}
+
+}  // namespace
+}  // namespace quillon
