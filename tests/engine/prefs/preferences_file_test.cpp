@@ -257,14 +257,16 @@ TEST(PreferencesFile, DamagedEntriesTakeTheirDefaultsOrKeepTheCurrentValues) {
 }
 
 // The reader must give a usable set of preferences for any bytes: every prefix of a real
-// file (a file cut short anywhere) and random bytes built from the file's own pieces.
+// file (a file cut short anywhere) and the file with random bytes changed.
 TEST(PreferencesFile, AnyTextReadsIntoUsablePreferences) {
   const std::string whole = preferencesText(customised(), "1.9.0");
+  // What was read is usable, and is written so that it reads back the same.
   auto checkUsable = [](const PreferencesReading& reading, const std::string& text) {
     ASSERT_FALSE(reading.values.Pref_Presets.empty()) << text;
     EXPECT_NO_THROW(chosenPreset(reading.values)) << text;
     EXPECT_GE(reading.values.GCmin, 10) << text;
     EXPECT_LE(reading.values.DegAnalysisLimit, 2048) << text;
+    EXPECT_EQ(read(preferencesText(reading.values, "1.9.0")).values, reading.values) << text;
   };
   for (std::size_t length = 0; length <= whole.size(); ++length) {
     checkUsable(read(whole.substr(0, length)), whole.substr(0, length));
