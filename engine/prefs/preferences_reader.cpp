@@ -176,10 +176,10 @@ void readThresholds(const Tagged& file, Preferences& values) {
 }
 
 void readDesignDefaults(const Tagged& file, Preferences& values) {
-  for (auto [tag, value] : {std::pair{"PrimerLengthMin", &values.PrimerLengthMin},
-                            std::pair{"PrimerLengthMax", &values.PrimerLengthMax},
-                            std::pair{"dTM", &values.dTM}, std::pair{"Qmin", &values.Qmin},
-                            std::pair{"PairNumber", &values.PairNumber}}) {
+  for (auto [tag, value] :
+       {std::pair{"PrimerLengthMin", &values.PrimerLengthMin},
+        std::pair{"PrimerLengthMax", &values.PrimerLengthMax}, std::pair{"dTM", &values.dTM},
+        std::pair{"Qmin", &values.Qmin}, std::pair{"PairNumber", &values.PairNumber}}) {
     if (const auto stored = numberOf(file, tag)) *value = *stored;
   }
 }

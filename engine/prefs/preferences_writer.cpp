@@ -1,5 +1,5 @@
-#include "engine/primers/markup_escape.h"
 #include "engine/prefs/preferences_file.h"
+#include "engine/primers/markup_escape.h"
 
 namespace quillon {
 namespace {
@@ -54,10 +54,9 @@ std::string designEntries(const Preferences& preferences) {
 std::string windowEntries(const Preferences& preferences) {
   std::string entries;
   if (const auto& bounds = preferences.MainWindowBounds) {
-    entries += XMLentry("MainWindowBounds", std::to_string(bounds->left) + "," +
-                                                std::to_string(bounds->top) + "," +
-                                                std::to_string(bounds->width) + "," +
-                                                std::to_string(bounds->height));
+    entries += XMLentry("MainWindowBounds",
+                        std::to_string(bounds->left) + "," + std::to_string(bounds->top) + "," +
+                            std::to_string(bounds->width) + "," + std::to_string(bounds->height));
   }
   entries += XMLentry("MainWindowSplitterHTop", preferences.MainWindowSplitterHTop);
   entries += textEntry("PrimerListBoxColumnWidths", preferences.PrimerListBoxColumnWidths);
@@ -68,10 +67,10 @@ std::string windowEntries(const Preferences& preferences) {
 std::string shortcutsEntry(const Preferences& preferences) {
   std::string rows;
   for (const MenuShortcut& row : preferences.CustomMenuShortCuts) {
-    rows += XMLentry("menu", textEntry("menu_name", row.name) + textEntry("menu_path", row.path) +
-                                 "<menu_Key>" + escapeMarkup(row.key) + "</menu_key>" +
-                                 textEntry("menu_Mod1", row.mod1) +
-                                 textEntry("menu_Mod2", row.mod2));
+    rows +=
+        XMLentry("menu", textEntry("menu_name", row.name) + textEntry("menu_path", row.path) +
+                             "<menu_Key>" + escapeMarkup(row.key) + "</menu_key>" +
+                             textEntry("menu_Mod1", row.mod1) + textEntry("menu_Mod2", row.mod2));
   }
   return XMLentry("CustomMenuShortCuts", rows);
 }

@@ -16,9 +16,8 @@ void fitSpan(std::int64_t& start, std::int64_t& length, std::int64_t areaStart,
 
 WindowBounds placeMainWindow(const std::optional<WindowBounds>& stored,
                              const WindowBounds& availableArea) {
-  WindowBounds bounds = stored.value_or(WindowBounds{availableArea.left, availableArea.top,
-                                                     kFirstMainWindowWidth,
-                                                     kFirstMainWindowHeight});
+  WindowBounds bounds = stored.value_or(WindowBounds{
+      availableArea.left, availableArea.top, kFirstMainWindowWidth, kFirstMainWindowHeight});
   fitSpan(bounds.left, bounds.width, availableArea.left, availableArea.width);
   fitSpan(bounds.top, bounds.height, availableArea.top, availableArea.height);
   return bounds;

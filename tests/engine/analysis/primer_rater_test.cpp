@@ -19,8 +19,8 @@ PrimerListLoadOptions optionsUnder(const Preferences& preferences) {
   options.fileName = "list.qpl";
   options.appVersion = "1.9.0";
   options.qualityParameters = QualityparametersAsString(preferences);
-  options.rater = makePrimerRater(qualitySettingsOf(preferences),
-                                  ScoringTables(chosenPreset(preferences)));
+  options.rater =
+      makePrimerRater(qualitySettingsOf(preferences), ScoringTables(chosenPreset(preferences)));
   return options;
 }
 
@@ -67,9 +67,8 @@ TEST(PrimerRater, AListSavedUnderTheSameRangesKeepsItsRatings) {
   EXPECT_EQ(parseXML("COMMENT", record[kDetailsColumn]), "kept");
   EXPECT_EQ(record[kLengthColumn], "18");
 
-  const PrimerListLoadResult result =
-      LoadPrimerList(PrimerListFileText(store, QualityparametersAsString(preferences)),
-                     optionsUnder(preferences));
+  const PrimerListLoadResult result = LoadPrimerList(
+      PrimerListFileText(store, QualityparametersAsString(preferences)), optionsUnder(preferences));
   EXPECT_FALSE(result.reRated);
   EXPECT_EQ(result.store.row(1), store.row(1));
 }

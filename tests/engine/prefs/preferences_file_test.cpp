@@ -78,8 +78,9 @@ TEST(PreferencesFile, StandardPreferencesAreWrittenInTheFileOrder) {
 
 TEST(PreferencesFile, OptionalEntriesAreWrittenInTheirPlaces) {
   const std::string text = preferencesText(customised(), "1.9.0");
-  EXPECT_NE(text.find("<PrimerFile>/lists/R&amp;D &lt;old&gt;/main.qpl</PrimerFile><Match_presets>"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("<PrimerFile>/lists/R&amp;D &lt;old&gt;/main.qpl</PrimerFile><Match_presets>"),
+      std::string::npos);
   EXPECT_NE(text.find("<RecentPrimerList>/lists/a&lt;NextItem&gt;b.qpl<NextItem>/lists/b.qpl"
                       "</RecentPrimerList><HelpTag>0</HelpTag>"),
             std::string::npos);
@@ -118,11 +119,11 @@ TEST(PreferencesFile, VersionsDecideBetweenKeepingResettingAndAsking) {
     bool tooRecent;
   };
   const Case cases[] = {
-      {"1.8.6", "1.9.0", true, false},  {"1.8.7", "1.9.0", false, false},
-      {"1.8.10", "1.9.0", false, false}, {"1.9.0", "1.9.0", false, false},
-      {"1.9.1", "1.9.0", false, true},  {"1.10.0", "1.9.0", false, true},
+      {"1.8.6", "1.9.0", true, false},    {"1.8.7", "1.9.0", false, false},
+      {"1.8.10", "1.9.0", false, false},  {"1.9.0", "1.9.0", false, false},
+      {"1.9.1", "1.9.0", false, true},    {"1.10.0", "1.9.0", false, true},
       {"1.9.12", "1.10.0", false, false}, {"1.7.20", "1.9.0", true, false},
-      {"", "1.9.0", true, false},        {"garbage", "1.9.0", true, false},
+      {"", "1.9.0", true, false},         {"garbage", "1.9.0", true, false},
   };
   Preferences customisedValues = customised();
   for (const Case& c : cases) {
@@ -137,9 +138,10 @@ TEST(PreferencesFile, VersionsDecideBetweenKeepingResettingAndAsking) {
 
 TEST(PreferencesFile, OldFilesKeepWhatTheStandardPreferencesDoNotCover) {
   const PreferencesReading reading =
-      read(version("1.8.6") + "<HelpTag>0</HelpTag><PrimerLengthMin>21</PrimerLengthMin>"
-                              "<PrimerListBoxColumnWidths>30,20,142,60,142,80,32,32,32,0,0,0,0"
-                              "</PrimerListBoxColumnWidths><GCmax>70</GCmax>");
+      read(version("1.8.6") +
+           "<HelpTag>0</HelpTag><PrimerLengthMin>21</PrimerLengthMin>"
+           "<PrimerListBoxColumnWidths>30,20,142,60,142,80,32,32,32,0,0,0,0"
+           "</PrimerListBoxColumnWidths><GCmax>70</GCmax>");
   EXPECT_TRUE(reading.resetToStandard);
   EXPECT_FALSE(reading.values.HelpTagIsActive);
   EXPECT_EQ(reading.values.PrimerLengthMin, 21);
@@ -185,18 +187,28 @@ TEST(PreferencesFile, MissingCutShortOrBadPresetsLeaveAValidChosenPreset) {
       {"<Match_presets><default_preset>2</default_preset></Match_presets>", standardNames, 0, true},
       {"<Match_presets>" + presetBlock("A") + presetBlock("B") +
            "<default_preset>1</default_preset></Match_presets>",
-       {"A", "B"}, 1, false},
+       {"A", "B"},
+       1,
+       false},
       {"<Match_presets>" + presetBlock("A") + presetBlock("B") +
            "<default_preset>2</default_preset></Match_presets>",
-       {"A", "B"}, 0, true},
+       {"A", "B"},
+       0,
+       true},
       {"<Match_presets>" + presetBlock("A") + "<default_preset>-1</default_preset></Match_presets>",
-       {"A"}, 0, true},
+       {"A"},
+       0,
+       true},
       {"<Match_presets>" + presetBlock("A") + "<default_preset>x</default_preset></Match_presets>",
-       {"A"}, 0, false},
+       {"A"},
+       0,
+       false},
       // The first preset lacks its closing tag: it is left out, not merged into the next.
       {"<Match_presets><preset><SeedSize>6</SeedSize><preset_name>Cut</preset_name>" +
            presetBlock("B") + "<default_preset>0</default_preset></Match_presets>",
-       {"B"}, 0, false},
+       {"B"},
+       0,
+       false},
       // The file ends inside the presets.
       {"<Match_presets>" + presetBlock("A") + "<preset><SeedSize>6", standardNames, 0, true},
   };
@@ -212,12 +224,12 @@ TEST(PreferencesFile, MissingCutShortOrBadPresetsLeaveAValidChosenPreset) {
 }
 
 TEST(PreferencesFile, NumbersOutsideTheirRangesAreBroughtInside) {
-  const PreferencesReading reading = read(
-      version("1.9.0") + "<Match_presets>" + presetBlock("A", "0") +
-      "<preset><SeedSize>99</SeedSize><SeedSlide>-4</SeedSlide><preset_name>B</preset_name>"
-      "</preset></Match_presets><GCmin>5</GCmin><GCmax>95</GCmax><TMmin>0</TMmin><TMmax>"
-      "99999999999999999999999</TMmax><DegAnalysisLimit>1000000</DegAnalysisLimit>"
-      "<EndPrimerDimerLength>1</EndPrimerDimerLength>");
+  const PreferencesReading reading =
+      read(version("1.9.0") + "<Match_presets>" + presetBlock("A", "0") +
+           "<preset><SeedSize>99</SeedSize><SeedSlide>-4</SeedSlide><preset_name>B</preset_name>"
+           "</preset></Match_presets><GCmin>5</GCmin><GCmax>95</GCmax><TMmin>0</TMmin><TMmax>"
+           "99999999999999999999999</TMmax><DegAnalysisLimit>1000000</DegAnalysisLimit>"
+           "<EndPrimerDimerLength>1</EndPrimerDimerLength>");
   const Preferences& values = reading.values;
   ASSERT_EQ(values.Pref_Presets.size(), 2u);
   EXPECT_EQ(values.Pref_Presets[0].SeedSize, 3);
@@ -288,10 +300,11 @@ TEST(PreferencesFile, RecentListsDropRepeatsMissingFilesAndTheOldest) {
   options.fileExists = [](const std::filesystem::path& file) {
     return file.filename() != "gone.qpl";
   };
-  const PreferencesReading repeated = readPreferences(
-      version("1.9.0") + "<RecentPrimerList>/a.qpl<NextItem>/gone.qpl<NextItem>/b.qpl<nextitem>"
-                         "/a.qpl<NextItem>relative.qpl<NextItem></RecentPrimerList>",
-      {}, options);
+  const PreferencesReading repeated =
+      readPreferences(version("1.9.0") +
+                          "<RecentPrimerList>/a.qpl<NextItem>/gone.qpl<NextItem>/b.qpl<nextitem>"
+                          "/a.qpl<NextItem>relative.qpl<NextItem></RecentPrimerList>",
+                      {}, options);
   EXPECT_EQ(repeated.values.RecentPrimerList, (std::vector<std::string>{"/a.qpl", "/b.qpl"}));
   EXPECT_TRUE(repeated.contentsChanged);
 
@@ -302,9 +315,10 @@ TEST(PreferencesFile, RecentListsDropRepeatsMissingFilesAndTheOldest) {
   EXPECT_EQ(gone.values.RecentPrimerList, (std::vector<std::string>{"/a.qpl"}));
   EXPECT_FALSE(gone.contentsChanged);
 
-  const PreferencesReading many = read(
-      version("1.9.0") + "<RecentPrimerList>/1<NextItem>/2<NextItem>/3<NextItem>/4<NextItem>/5"
-                         "<NextItem>/6<NextItem>/7</RecentPrimerList>");
+  const PreferencesReading many =
+      read(version("1.9.0") +
+           "<RecentPrimerList>/1<NextItem>/2<NextItem>/3<NextItem>/4<NextItem>/5"
+           "<NextItem>/6<NextItem>/7</RecentPrimerList>");
   EXPECT_EQ(many.values.RecentPrimerList,
             (std::vector<std::string>{"/1", "/2", "/3", "/4", "/5", "/6"}));
 
