@@ -19,7 +19,7 @@ bool regularFileExists(const std::filesystem::path& file) {
 std::optional<std::filesystem::path> resolveFileReference(std::string_view reference,
                                                           const FileExists& exists) {
   const std::filesystem::path file(reference);
-  if (reference.empty() || !file.is_absolute() || !exists(file)) return std::nullopt;
+  if (reference.empty() || !file.is_absolute() || !exists || !exists(file)) return std::nullopt;
   return file;
 }
 

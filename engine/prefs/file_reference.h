@@ -20,7 +20,8 @@ using FileExists = std::function<bool(const std::filesystem::path&)>;
 bool regularFileExists(const std::filesystem::path& file);
 
 // The file a stored reference names, when the reference is an absolute path and the file
-// exists; nothing otherwise (a relative or damaged reference names no file).
+// exists; nothing otherwise (a relative or damaged reference names no file, and without a
+// way to check, no file is taken to exist).
 std::optional<std::filesystem::path> resolveFileReference(std::string_view reference,
                                                           const FileExists& exists);
 

@@ -73,7 +73,10 @@ void answerTooRecent(PreferencesLoad& load, TooRecentAnswer answer,
                      const std::filesystem::path& file, std::string_view appVersion) {
   load.tooRecent = false;
   if (answer == TooRecentAnswer::Close) {
+    // Quitting must not write this version's reading of the file over the newer version's
+    // own: whatever reading mended stays unsaved.
     load.quitRequested = true;
+    load.contentsChanged = false;
     return;
   }
   CreateStandardPref(load.values);

@@ -45,7 +45,7 @@ PreferencesLoad LoadPref(const std::filesystem::path& file, const Preferences& c
                          const PreferencesReadOptions& options = {});
 
 enum class TooRecentAnswer {
-  Close,       // quit; the preferences file stays as the newer version wrote it
+  Close,       // quit, leaving the file as the newer version wrote it (nothing to save)
   ReinitPref,  // go on with the standard preferences, written over the newer file
 };
 

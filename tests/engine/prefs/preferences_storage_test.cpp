@@ -64,15 +64,20 @@ TEST_F(PreferencesStorageTest, AFileOlderThan187IsReplacedByTheStandardPreferenc
 TEST_F(PreferencesStorageTest, AFileFromANewerVersionAsksBeforeAnythingIsWritten) {
   Preferences newer;
   newer.GCmin = 30;
+  newer.RecentPrimerList = {"/a.qpl", "/a.qpl"};
   SavePrefFile(file_, newer, "1.10.0");
   const std::string written = readWholeFile(file_);
+  options_.fileExists = [](const fs::path&) { return true; };
 
   PreferencesLoad closing = LoadPref(file_, {}, options_);
   ASSERT_TRUE(closing.tooRecent);
   EXPECT_EQ(closing.values.GCmin, 30);
+  EXPECT_TRUE(closing.contentsChanged);  // the repeated list was dropped
   answerTooRecent(closing, TooRecentAnswer::Close, file_, "1.9.0");
   EXPECT_TRUE(closing.quitRequested);
   EXPECT_FALSE(closing.tooRecent);
+  // Nothing is left to be written over the newer version's file at quit.
+  EXPECT_FALSE(closing.contentsChanged);
   EXPECT_EQ(readWholeFile(file_), written);
 
   PreferencesLoad reinit = LoadPref(file_, {}, options_);
