@@ -8,6 +8,8 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/sequence_args.h"
+#include "engine/analysis/primer_rater.h"
 #include "engine/io/file_io.h"
 #include "engine/primers/delimited_import.h"
 #include "engine/primers/fasta_primer_reader.h"
@@ -86,10 +88,17 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+// Every primer is rated afresh with the standard quality settings and the standard preset's
+// tables, whatever a file says, so the output depends on the sequences alone.
+void rateAgain(PrimerStore& store) {
+  const PrimerRater rater = makePrimerRater(QualitySettings{}, standardScoringTables());
+  for (PrimerRecord& record : store.primers()) rater(record);
+}
+
 void printPrimers(const PrimerStore& store) {
   for (const PrimerRecord& record : store.primers()) {
     std::cout << oneLine(record[kIDColumn]) << '\t' << oneLine(record[kSequenceColumn]) << '\t'
-              << record[kSequenceColumn].size() << '\t' << oneLine(record[kQualityColumn]) << '\t'
+              << record[kLengthColumn] << '\t' << oneLine(record[kQualityColumn]) << '\t'
               << oneLine(record[kTMColumn]) << '\n';
   }
 }
@@ -102,6 +111,7 @@ void runList(const ListOptions& options) {
   } catch (const UserError& error) {
     failWith(options.file + ": " + error.what());
   }
+  rateAgain(read.store);
   printPrimers(read.store);
   std::cout.flush();
   if (!read.problems.empty()) failWith(options.file + ": " + read.problems.front());
@@ -114,7 +124,8 @@ void addListCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand(
       "list",
       "Print the primers of a primer list (.qpl), a tab- or semicolon-separated file or a FASTA "
-      "file as ID, sequence, length, quality note and Tm text, one primer per line");
+      "file as ID, sequence, length, quality note and Tm text, one primer per line, rated with "
+      "the standard quality settings (GC 40-60 %, Tm 50-68 °C, degeneracy limit 256)");
   command->add_option("FILE", options->file, "The primer file")->required();
   command
       ->add_option("--columns", options->columns,

@@ -17,6 +17,8 @@ struct MATCH_preset {
   std::int64_t StrongCutOff = 0;  // matches above it are drawn as strong
   std::string Comment;
   std::int64_t PrimingLength = 0;  // 3'-terminal primer positions that the score examines
+
+  friend bool operator==(const MATCH_preset&, const MATCH_preset&) = default;
 };
 
 // Index of the preset that a fresh set of preferences chooses ("Smart").

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/primers/primer_list_texts.h"
-#include "engine/primers/primer_list_version.h"
 #include "engine/primers/primer_record.h"
 #include "engine/primers/primer_store.h"
 #include "engine/sequence/tagged_text.h"
+#include "engine/sequence/version_compare.h"
 #include "engine/task_progress.h"
 
 namespace quillon {
@@ -56,7 +56,7 @@ struct PrimerListLoadOptions {
 
 struct PrimerListLoadResult {
   PrimerStore store;
-  PrimerListVersion fileVersion;
+  VersionNumber fileVersion;
   std::string qualityParameters;  // the parameters the loaded ratings were computed with
   bool contentsChanged = false;   // the loaded list differs from the file: offer to save
   bool reSorted = false;          // an old file, put back into UID order

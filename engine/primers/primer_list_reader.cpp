@@ -17,9 +17,9 @@ constexpr std::string_view kPrimerOpening = "<primer>";
 constexpr std::string_view kPrimerClosing = "</primer>";
 
 // Lists written before this version kept their rows in view order, not UID order.
-constexpr PrimerListVersion kFirstUIDOrderedVersion{1, 6, 2};
+constexpr VersionNumber kFirstUIDOrderedVersion{1, 6, 2};
 // Lists written before this version have another layout and must be imported again.
-constexpr PrimerListVersion kFirstReadableVersion{1, 5, 0};
+constexpr VersionNumber kFirstReadableVersion{1, 5, 0};
 // Sorting an old list for longer than this earns the advice to save it.
 constexpr std::chrono::seconds kSlowSortAdvice{3};
 
@@ -36,7 +36,7 @@ std::string readValue(std::string_view tag, std::string_view text) {
 }
 
 // The version element is searched exactly as written, from the start of the file.
-std::string versionText(std::string_view header) {
+std::string versionElement(std::string_view header) {
   const auto opening = header.find("<version>");
   if (opening == std::string_view::npos) return {};
   const auto start = opening + std::string_view("<version>").size();
@@ -70,12 +70,12 @@ std::string_view headerPart(std::string_view content) {
   return content.substr(0, std::min(content.find(kPrimerOpening), content.size()));
 }
 
-void checkVersion(const PrimerListVersion& file, const PrimerListLoadOptions& options) {
+void checkVersion(const VersionNumber& file, const PrimerListLoadOptions& options) {
   if (file < kFirstReadableVersion) {
     throw UserError(options.texts.TFormatHasChanged_part1 + " " + options.fileName + " " +
                     options.texts.TFormatHasChanged_part2);
   }
-  const PrimerListVersion app = parsePrimerListVersion(options.appVersion);
+  const VersionNumber app = parseVersionNumber(options.appVersion);
   if (file.major > app.major || (file.major == app.major && file.minor > app.minor)) {
     throw UserError(options.texts.T_PrimerListToRecent);
   }
@@ -250,7 +250,7 @@ PrimerListLoadResult LoadPrimerList(std::string_view content,
                                     const PrimerListLoadOptions& options) {
   const std::string_view header = headerPart(content);
   PrimerListLoadResult result;
-  result.fileVersion = parsePrimerListVersion(versionText(header));
+  result.fileVersion = parseVersionNumber(versionElement(header));
   checkVersion(result.fileVersion, options);
 
   result.store.replaceOwners(readOwners(header));

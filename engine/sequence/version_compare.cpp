@@ -1,5 +1,7 @@
 #include "engine/sequence/version_compare.h"
 
+#include <algorithm>
+
 #include "engine/sequence/number_text.h"
 
 namespace quillon {
@@ -14,8 +16,10 @@ std::string_view takeField(std::string_view& text) {
 }
 
 // A field reads as a whole number: "2b" is 2, "x" is 0. Fractions cannot occur because
-// the dots have already split the text.
-std::int64_t fieldNumber(std::string_view field) { return textToInteger(field); }
+// the dots have already split the text, and a version has no negative field, so "-1" is 0.
+std::int64_t fieldNumber(std::string_view field) {
+  return std::max<std::int64_t>(0, textToInteger(field));
+}
 
 }  // namespace
 

@@ -17,8 +17,8 @@ struct VersionNumber {
   auto operator<=>(const VersionNumber&) const = default;
 };
 
-// Reads "1.8.2" (blanks around it allowed). A missing or non-numeric field reads as 0,
-// as every number read from text does, so "1.9" is 1.9.0 and an empty text 0.0.0.
+// Reads "1.8.2" (blanks around it allowed). A missing, non-numeric or negative field reads
+// as 0, so "1.9" is 1.9.0 and an empty text 0.0.0.
 VersionNumber parseVersionNumber(std::string_view text);
 
 std::string versionText(const VersionNumber& version);

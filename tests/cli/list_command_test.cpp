@@ -44,25 +44,27 @@ CliRun runCli(const std::string& arguments) {
 
 std::string quoted(const fs::path& file) { return "'" + file.string() + "'"; }
 
-TEST(ListCommand, PrintsAPrimerListFile) {
+// The file's own notes and Tm texts (90/36, 70/32, 80/40) are not what the rating gives: the
+// primers are printed as the standard quality settings rate them.
+TEST(ListCommand, PrintsAPrimerListFileRatedAfresh) {
   const CliRun run = runCli("list " + quoted(kData / "old_version_1_6_1.qpl"));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "Pr0001\tACGTACGTACGT\t12\t90\t36\n"
-            "Pr0002\tTTTTAAAACCCC\t12\t70\t32\n"
-            "Pr0003\tGGGCCCAAATTT\t12\t80\t40\n");
+            "Pr0001\tACGTACGTACGT\t12\t0\t39\n"
+            "Pr0002\tTTTTAAAACCCC\t12\t0\t29\n"
+            "Pr0003\tGGGCCCAAATTT\t12\t37\t37\n");
 }
 
 TEST(ListCommand, PrintsDelimitedAndFastaFiles) {
   const CliRun tab = runCli("list --skip-title " + quoted(kData / "sequence_and_id_tab.txt"));
   EXPECT_EQ(tab.status, 0) << tab.err;
   EXPECT_EQ(tab.out,
-            "Pr0001\tACGTACGTAC\t10\t\t\n"
-            "Pr0002\tggccttaaNN\t10\t\t\n"
-            "Pr0003\tTTTTGGGG\t8\t\t\n");
+            "Pr0001\tACGTACGTAC\t10\t4\t27\n"
+            "Pr0002\tggccttaaNN\t10\tND\t\n"
+            "Pr0003\tTTTTGGGG\t8\t0\t13\n");
   const CliRun fasta = runCli("list " + quoted(kData / "primers.fasta"));
   EXPECT_EQ(fasta.status, 0) << fasta.err;
-  EXPECT_EQ(fasta.out, "Pr0001 forward\tACGTACGTACGT\t12\t\t\nPr0002\tggcctt\t6\t\t\n");
+  EXPECT_EQ(fasta.out, "Pr0001 forward\tACGTACGTACGT\t12\t0\t39\nPr0002\tggcctt\t6\t0\t-2\n");
 }
 
 TEST(ListCommand, MalformedFilesGiveOneLineAndStatus2) {

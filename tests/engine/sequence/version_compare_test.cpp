@@ -17,6 +17,7 @@ TEST(VersionCompare, MissingOrOddFieldsReadAsZero) {
   EXPECT_EQ(parseVersionNumber("1.9"), (VersionNumber{1, 9, 0}));
   EXPECT_EQ(parseVersionNumber(""), (VersionNumber{}));
   EXPECT_EQ(parseVersionNumber("x.2b.7.4"), (VersionNumber{0, 2, 7}));
+  EXPECT_EQ(parseVersionNumber("-1.9.-2"), (VersionNumber{0, 9, 0}));
   EXPECT_EQ(versionText({1, 10, 3}), "1.10.3");
 }
 
