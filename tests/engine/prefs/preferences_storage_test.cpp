@@ -9,6 +9,7 @@
 #include "engine/prefs/old_preferences.h"
 #include "engine/prefs/window_placement.h"
 #include "engine/user_error.h"
+#include "tests/support/temporary_folder.h"
 
 namespace quillon {
 namespace {
@@ -16,20 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::hours;
 
-class PreferencesStorageTest : public ::testing::Test {
+class PreferencesStorageTest : public testing::TemporaryFolderTest {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("quillon-prefs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    TemporaryFolderTest::SetUp();
     file_ = folder_ / "Quillon 1.9 preferences";
     options_.appVersion = "1.9.0";
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
-  fs::path folder_;
   fs::path file_;
   PreferencesReadOptions options_;
 };
