@@ -15,6 +15,8 @@
 #include "engine/enzymes/enzyme_list_file.h"
 #include "engine/enzymes/rebase_file.h"
 #include "engine/io/file_io.h"
+#include "engine/prefs/preferences_file.h"
+#include "engine/prefs/preferences_storage.h"
 #include "engine/primers/primer_list_file.h"
 #include "engine/sequence/version_compare.h"
 #include "engine/sequence/tagged_text.h"
@@ -31,15 +33,16 @@ struct KillTestFigures {
   int kills = 0;
   int sawFirst = 0;
   int sawSecond = 0;
+  int killedMidSave = 0;  // kills that left a temporary file: the save was under way
 };
 
 KillTestFigures killWhileSaving(const fs::path& file, const std::function<void(bool)>& save,
                                 const std::string& first, const std::string& second,
                                 const std::function<void(const std::string&)>& checkLoads,
-                                int kills) {
+                                int kills, int longestPauseMicroseconds = 40000) {
   save(false);
   std::mt19937 random(2024);
-  std::uniform_int_distribution<int> pauseMicroseconds(0, 40000);
+  std::uniform_int_distribution<int> pauseMicroseconds(0, longestPauseMicroseconds);
   KillTestFigures figures;
   for (int round = 0; round < kills; ++round) {
     const pid_t child = ::fork();
@@ -62,6 +65,9 @@ KillTestFigures killWhileSaving(const fs::path& file, const std::function<void(b
     }
     checkLoads(onDisk);
   }
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    if (entry.path() != file) ++figures.killedMidSave;
+  }
   return figures;
 }
 
@@ -69,7 +75,8 @@ class CrashSafeSaveTest : public testing::TemporaryFolderTest {
  protected:
   static void report(const char* what, const KillTestFigures& figures) {
     std::cout << what << ": " << figures.kills << " kills, first version seen "
-              << figures.sawFirst << " times, second " << figures.sawSecond << " times\n";
+              << figures.sawFirst << " times, second " << figures.sawSecond << " times, "
+              << figures.killedMidSave << " kills during a save\n";
   }
 };
 
@@ -96,7 +103,8 @@ TEST_F(CrashSafeSaveTest, PrimerListIsAlwaysOneWholeVersion) {
         options.qualityParameters = quality;
         EXPECT_EQ(LoadPrimerList(text, options).store.primerCount(), 10000);
       },
-      150);
+      // A 10,000-primer save takes tens of milliseconds: pause long enough to see both.
+      150, 200000);
   report("primer list", figures);
 }
 
@@ -117,6 +125,23 @@ TEST_F(CrashSafeSaveTest, EnzymeListIsAlwaysOneWholeVersion) {
       },
       150);
   report("enzyme list", figures);
+}
+
+TEST_F(CrashSafeSaveTest, PreferencesAreAlwaysOneWholeVersion) {
+  Preferences versions[2];
+  versions[1].GCmin = 35;
+  versions[1].TMmax = 70;
+  const fs::path file = folder_ / "Quillon 1.9 preferences";
+  const auto figures = killWhileSaving(
+      file, [&](bool which) { SavePrefFile(file, versions[which ? 1 : 0]); },
+      preferencesText(versions[0], getAppVersionNumber()),
+      preferencesText(versions[1], getAppVersionNumber()),
+      [&](const std::string&) {
+        const PreferencesLoad load = LoadPref(file);
+        EXPECT_TRUE(load.values.GCmin == 40 || load.values.GCmin == 35);
+      },
+      150);
+  report("preferences", figures);
 }
 
 }  // namespace
