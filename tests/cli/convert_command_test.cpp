@@ -9,32 +9,17 @@
 
 #include "engine/io/file_io.h"
 
+#include "tests/support/cli_run.h"
+
 namespace {
+
+using quillon::testing::CliRun;
+using quillon::testing::runCli;
+using quillon::testing::quoted;
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun convertTarget(const fs::path& file) {
-  const fs::path errFile =
-      fs::temp_directory_path() / ("quillon-cli-err-" + std::to_string(::getpid()));
-  const std::string command = std::string("'") + QUILLON_CLI_PATH + "' convert --target '" +
-                              file.string() + "' 2>'" + errFile.string() + "'";
-  CliRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  std::size_t read = 0;
-  while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, read);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.err = quillon::readWholeFile(errFile);
-  fs::remove(errFile);
-  return run;
-}
+CliRun convertTarget(const fs::path& file) { return runCli("convert --target " + quoted(file)); }
 
 class ConvertCommand : public ::testing::Test {
  protected:

@@ -11,32 +11,16 @@
 
 #include "engine/io/file_io.h"
 
+#include "tests/support/cli_run.h"
+
 namespace {
+
+using quillon::testing::CliRun;
+using quillon::testing::runCli;
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun runDcaps(const std::string& arguments) {
-  const fs::path errFile =
-      fs::temp_directory_path() / ("quillon-dcaps-err-" + std::to_string(::getpid()));
-  const std::string command = std::string("'") + QUILLON_CLI_PATH + "' dcaps " + arguments +
-                              " 2>'" + errFile.string() + "'";
-  CliRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  std::size_t read = 0;
-  while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, read);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.err = quillon::readWholeFile(errFile);
-  fs::remove(errFile);
-  return run;
-}
+CliRun runDcaps(const std::string& arguments) { return runCli("dcaps " + arguments); }
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> result;

@@ -8,41 +8,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/cli_run.h"
+
 namespace {
+
+using quillon::testing::CliRun;
+using quillon::testing::runCli;
+using quillon::testing::quoted;
 
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(QUILLON_TEST_DATA_DIR) / "primers";
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string slurp(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::stringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
-
-CliRun runCli(const std::string& arguments) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("quillon-cli-list-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const std::string command = std::string("'") + QUILLON_CLI_PATH + "' " + arguments + " >'" +
-                              (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
-  const int raw = std::system(command.c_str());
-  CliRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = slurp(folder / "out");
-  run.err = slurp(folder / "err");
-  fs::remove_all(folder);
-  return run;
-}
-
-std::string quoted(const fs::path& file) { return "'" + file.string() + "'"; }
 
 // The file's own notes and Tm texts (90/36, 70/32, 80/40) are not what the rating gives: the
 // primers are printed as the standard quality settings rate them.
