@@ -15,5 +15,6 @@ void addRateCommand(CLI::App& app);
 void addDimersCommand(CLI::App& app);
 void addScoreCommand(CLI::App& app);
 void addListCommand(CLI::App& app);
+void addDesignCommand(CLI::App& app);
 
 }  // namespace quillon::cli

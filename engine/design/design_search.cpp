@@ -107,6 +107,9 @@ std::vector<PairSlot> passingPairs(std::size_t forwardIndex, const Candidates& f
     const std::int64_t length = reverse->pos - forward.pos + 1;
     if (length > p.LAmpMax) break;
     if (length < p.LAmpMin) continue;
+    // Primers that overlap are complementary over the overlap: they anneal to each other and
+    // amplify nothing but themselves, whatever the shortest amplicon allowed.
+    if (length < std::ssize(forward.seq) + std::ssize(reverse->seq)) continue;
     if (std::abs(forward.TM - reverse->TM) >= p.dTM) continue;
     if (admission && scoreCeiling(forward, *reverse) < *admission) continue;
     const std::int64_t penalty = PrimerPairAmpliconCorrectionScore(

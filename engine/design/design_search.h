@@ -59,8 +59,8 @@ struct DesignRunOptions {
 // The search of a ready plan, run on a worker: every forward candidate of the forward zone
 // and every reverse candidate of the reverse zone (lengths Lmin to Lmax) that passes the
 // candidate tests, then every pair within the amplicon lengths whose Tm differ by less than
-// dTM, keeping the Npairs best. Candidates that would run past an end of the target are
-// never rated. `progress` counts the positions, then the forward candidates paired; nothing
+// dTM and whose primers do not overlap, keeping the Npairs best. Candidates that would run
+// past an end of the target are never rated. `progress` counts the positions, then the forward candidates paired; nothing
 // comes back when it is cancelled.
 std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
                                                   const DesignContext& context,

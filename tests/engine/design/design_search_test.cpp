@@ -74,6 +74,7 @@ ReferenceResult referenceSearch(const DesignParameters& given, const DesignTestT
     for (const PrimerClass& b : r.reverses) {
       const std::int64_t length = b.pos - f.pos + 1;
       if (length < p.LAmpMin || length > p.LAmpMax || std::abs(f.TM - b.TM) >= p.dTM) continue;
+      if (length < std::ssize(f.seq) + std::ssize(b.seq)) continue;
       const std::int64_t penalty = PrimerPairAmpliconCorrectionScore(
           f, b, target.profile(), target.settings(), target.tables()).score;
       const DesignedPair pair{f, b, length, (f.Quality + b.Quality - penalty) / 2};
@@ -208,6 +209,37 @@ TEST(DesignSearch, PairsOfExactlyTheShortestAmpliconAreAllTried) {
   }
   ASSERT_GT(expected, result.PrimerF.size());  // several reverse primers per position
   EXPECT_EQ(result.pairs.size(), expected);
+}
+
+// An amplicon shorter than its two primers together means primers that overlap: they are
+// complementary over the overlap and anneal to each other. With the shortest amplicon the
+// window allows (20) such pairs would fill the table.
+TEST(DesignSearch, PrimersThatOverlapNeverPair) {
+  const DesignTestTarget target(DesignTestTarget::mitochondrion().substr(0, 400));
+  DesignParameters p;
+  p.Qmin = 70;
+  p.dTM = 50;
+  p.Npairs = 100000;
+  p.LAmpMin = 20;
+  p.LAmpMax = 60;
+  const DesignSearchResult result = search(p, target);
+  std::size_t overlapping = 0;
+  std::size_t apart = 0;
+  for (const PrimerClass& f : result.PrimerF) {
+    for (const PrimerClass& b : result.PrimerB) {
+      const std::int64_t length = b.pos - f.pos + 1;
+      if (length < 20 || length > 60) continue;
+      const bool overlap = length < std::ssize(f.seq) + std::ssize(b.seq);
+      overlapping += overlap ? 1 : 0;
+      apart += overlap ? 0 : 1;
+    }
+  }
+  ASSERT_GT(overlapping, 0u);
+  ASSERT_GT(apart, 0u);
+  EXPECT_EQ(result.pairs.size(), apart);
+  for (const DesignedPair& pair : result.pairs) {
+    EXPECT_GE(pair.length, std::ssize(pair.forward.seq) + std::ssize(pair.reverse.seq));
+  }
 }
 
 // Position 0 and lengths of 0 are not on the target: nothing is rated there, and the
