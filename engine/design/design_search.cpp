@@ -86,17 +86,20 @@ std::optional<Candidates> scanZone(std::int64_t zoneMin, std::int64_t zoneMax,
 
 // The best score a pair could reach: its penalty is at least the cost of its Tm difference.
 std::int64_t scoreCeiling(const PrimerClass& forward, const PrimerClass& reverse) {
-  return (forward.Quality + reverse.Quality - kPenaltyPerDegree * std::abs(forward.TM - reverse.TM)) /
+  return (forward.Quality + reverse.Quality -
+          kPenaltyPerDegree * std::abs(forward.TM - reverse.TM)) /
          2;
 }
 
 // The pairs of one forward candidate that pass, in reverse-candidate order, with their
-// scores. Pairs that could not enter the table (below `admission`) are not scored.
+// scores. A pair that cannot beat `lowest` strictly would not enter the table: it is not
+// scored, and nothing is when even the best reverse candidate could not lift it there.
 std::vector<PairSlot> passingPairs(std::size_t forwardIndex, const Candidates& forwards,
                                    const Candidates& reverses, const DesignParameters& p,
-                                   std::optional<std::int64_t> admission,
-                                   const DesignContext& context) {
+                                   std::optional<std::int64_t> lowest,
+                                   std::int64_t bestReverseQuality, const DesignContext& context) {
   const PrimerClass& forward = forwards[forwardIndex];
+  if (lowest && (forward.Quality + bestReverseQuality) / 2 <= *lowest) return {};
   // Reverse candidates are in ascending pos order: skip by binary search those too close
   // to give the shortest amplicon, and stop at the first too far for the longest.
   const std::int64_t closest = forward.pos + p.LAmpMin - 1;
@@ -107,23 +110,31 @@ std::vector<PairSlot> passingPairs(std::size_t forwardIndex, const Candidates& f
     const std::int64_t length = reverse->pos - forward.pos + 1;
     if (length > p.LAmpMax) break;
     if (length < p.LAmpMin) continue;
-    // Primers that overlap are complementary over the overlap: they anneal to each other and
-    // amplify nothing but themselves, whatever the shortest amplicon allowed.
+    // Primers that overlap are complementary over the overlap: they anneal to each other
+    // and amplify nothing but themselves, whatever the shortest amplicon allowed.
     if (length < std::ssize(forward.seq) + std::ssize(reverse->seq)) continue;
     if (std::abs(forward.TM - reverse->TM) >= p.dTM) continue;
-    if (admission && scoreCeiling(forward, *reverse) < *admission) continue;
+    if (lowest && scoreCeiling(forward, *reverse) <= *lowest) continue;
     const std::int64_t penalty = PrimerPairAmpliconCorrectionScore(
         forward, *reverse, context.profile, context.settings, context.tables).score;
     const std::int64_t score = (forward.Quality + reverse->Quality - penalty) / 2;
-    if (admission && score < *admission) continue;
+    if (lowest && score <= *lowest) continue;
     pairs.push_back({score, forwardIndex, static_cast<std::size_t>(reverse - reverses.begin())});
   }
   return pairs;
 }
 
-// Offers every passing pair to the table in the order of a plain double loop (forward
-// candidates, then reverse candidates), whatever the number of threads; nothing when
-// cancelled.
+std::int64_t bestQuality(const Candidates& candidates) {
+  std::int64_t best = 0;
+  for (const PrimerClass& c : candidates) best = std::max(best, c.Quality);
+  return best;
+}
+
+// The Npairs best of the pairs a plain double loop would find (forward candidates, then
+// reverse candidates), ties going to the later-found, whatever the number of threads;
+// nothing when cancelled. The loop is walked from its end: the pairs that win ties come
+// first, so once the table is full only a pair that beats its lowest score strictly is
+// scored, and most never are.
 std::optional<BestPairTable> pairCandidates(const Candidates& forwards, const Candidates& reverses,
                                             const DesignParameters& p,
                                             const DesignContext& context, TaskProgress& progress,
@@ -132,19 +143,22 @@ std::optional<BestPairTable> pairCandidates(const Candidates& forwards, const Ca
   const auto forwardCount = std::ssize(forwards);
   progress.start(forwardCount);
   if (reverses.empty() || p.Npairs <= 0) return table;
-  for (std::int64_t block = 0; block < forwardCount; block += kForwardCandidatesPerBlock) {
-    const std::int64_t count = std::min(kForwardCandidatesPerBlock, forwardCount - block);
-    const std::optional<std::int64_t> admission = table.admissionScore();
+  const std::int64_t bestReverseQuality = bestQuality(reverses);
+  for (std::int64_t end = forwardCount; end > 0; end -= kForwardCandidatesPerBlock) {
+    const std::int64_t count = std::min(kForwardCandidatesPerBlock, end);
+    const std::optional<std::int64_t> lowest = table.lowestKeptScore();
     const auto found = mapInOrder(count, threads, [&](std::int64_t i) {
       if (progress.cancelled()) return std::vector<PairSlot>{};
-      auto pairs = passingPairs(static_cast<std::size_t>(block + i), forwards, reverses, p,
-                                admission, context);
+      auto pairs = passingPairs(static_cast<std::size_t>(end - 1 - i), forwards, reverses, p,
+                                lowest, bestReverseQuality, context);
       progress.advance();
       return pairs;
     });
     if (progress.cancelled()) return std::nullopt;
     for (const auto& pairsOfForward : found) {
-      for (const PairSlot& pair : pairsOfForward) table.offer(pair);
+      for (auto pair = pairsOfForward.rbegin(); pair != pairsOfForward.rend(); ++pair) {
+        table.offerEarlier(*pair);
+      }
     }
   }
   return table;
