@@ -190,11 +190,22 @@ std::string designCancelledMessage(const LocalizedTexts& texts) {
 }
 
 std::string resultRow(const DesignedPair& pair) {
-  const auto field = [](std::int64_t number) { return "\t" + std::to_string(number); };
-  return pair.forward.seq + field(pair.forward.pos) + field(pair.forward.TM) +
-         field(pair.forward.Quality) + "\t" + pair.reverse.seq + field(pair.reverse.pos) +
-         field(pair.reverse.TM) + field(pair.reverse.Quality) + field(pair.length) +
-         field(pair.score);
+  std::string row;
+  bool first = true;
+  const auto field = [&](std::string_view text) {
+    if (!first) row += '\t';
+    first = false;
+    row += text;
+  };
+  for (const PrimerClass* primer : {&pair.forward, &pair.reverse}) {
+    field(primer->seq);
+    field(std::to_string(primer->pos));
+    field(std::to_string(primer->TM));
+    field(std::to_string(primer->Quality));
+  }
+  field(std::to_string(pair.length));
+  field(std::to_string(pair.score));
+  return row;
 }
 
 std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
