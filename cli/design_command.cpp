@@ -22,6 +22,8 @@ namespace {
 
 // Longer texts are no primers: the nearest-neighbour Tm stops at 100 bases.
 constexpr std::int64_t kLongestPrimer = 100;
+// The table of best pairs is kept sorted by insertion: beyond this it would crawl.
+constexpr std::int64_t kMostPairs = 100000;
 
 struct DesignOptions {
   std::string target;
@@ -201,16 +203,16 @@ void addDesignCommand(CLI::App& app) {
   command->add_option("--tm", options->tm, "Tm range in degrees Celsius, MIN-MAX (default 50-68)");
   command->add_option("--dtm", options->parameters.dTM,
                       "the primers' Tm must differ by less than this (default 3)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(std::int64_t{0}, std::int64_t{100}));
   command->add_option("--qmin", options->parameters.Qmin,
                       "a primer must rate above this note (default 90)")
       ->check(CLI::Range(std::int64_t{0}, std::int64_t{100}));
   command->add_option("--pairs", options->parameters.Npairs,
                       "number of best pairs kept (default 100)")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(std::int64_t{1}, kMostPairs));
   command->add_option("--gc-clamp", options->parameters.GCclamp,
                       "3'-terminal bases that must all be G or C (default 0)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(std::int64_t{0}, kLongestPrimer));
   auto* noLowerCase = command->add_flag(
       "--no-lowercase", options->noLowerCase,
       "reject primers that face a lower-case letter of the target");
@@ -218,7 +220,7 @@ void addDesignCommand(CLI::App& app) {
       command
           ->add_option("--lowercase-end", options->lowerCaseEnd,
                        "the last N bases of a primer must face lower-case letters of the target")
-          ->check(CLI::PositiveNumber);
+          ->check(CLI::Range(std::int64_t{1}, kLongestPrimer));
   noLowerCase->excludes(lowerCaseEnd);
   auto* forward = command->add_option("--forward", options->forwardPrimer,
                                       "impose this forward primer, 5' to 3'");
