@@ -40,9 +40,8 @@ struct DesignOptions {
 };
 
 bool isWholeNumber(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-    return std::isdigit(c) != 0;
-  });
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 // "A-B", where either side may be left out like an empty field of the window ("50-",
@@ -54,8 +53,8 @@ void readOpenRange(const std::string& text, const char* option, std::int64_t& lo
   const std::string right = dash == std::string::npos ? "" : text.substr(dash + 1);
   if (dash == std::string::npos || (left.empty() && right.empty()) ||
       (!left.empty() && !isWholeNumber(left)) || (!right.empty() && !isWholeNumber(right))) {
-    failWith(std::string(option) + " expects A-B with whole numbers (either may be left out), got \"" +
-             text + "\".");
+    failWith(std::string(option) +
+             " expects A-B with whole numbers (either may be left out), got \"" + text + "\".");
   }
   low = textToInteger(left);
   high = textToInteger(right);
@@ -90,7 +89,8 @@ void readZonesAndLengths(const DesignOptions& options, DesignParameters& p,
     readOpenRange(options.reverseZone, "--reverse-zone", p.xBmin, p.xBmax);
     requireOnTarget(std::max(p.xBmin, p.xBmax), "--reverse-zone", targetLength);
   }
-  if (!options.amplicon.empty()) readOpenRange(options.amplicon, "--amplicon", p.LAmpMin, p.LAmpMax);
+  if (!options.amplicon.empty())
+    readOpenRange(options.amplicon, "--amplicon", p.LAmpMin, p.LAmpMax);
   if (!options.length.empty()) {
     readClosedRange(options.length, "--length", p.Lmin, p.Lmax);
     if (p.Lmin < 1 || p.Lmax > kLongestPrimer) {
@@ -147,7 +147,8 @@ void printRows(const DesignSearchResult& result, const LocalizedTexts& texts) {
 void design(DesignOptions& options) {
   const TargetReading reading = readTargetFile(options.target);
   if (!reading.accepted()) failWith(reading.message);
-  if (reading.sequence.empty()) failWith("the target \"" + options.target + "\" holds no sequence.");
+  if (reading.sequence.empty())
+    failWith("the target \"" + options.target + "\" holds no sequence.");
   const auto targetLength = static_cast<std::int64_t>(reading.sequence.size());
 
   DesignParameters& p = options.parameters;
@@ -201,21 +202,24 @@ void addDesignCommand(CLI::App& app) {
                       "amplicon length, MIN-MAX (either may be left out)");
   command->add_option("--length", options->length, "primer length, MIN-MAX (default 19-24)");
   command->add_option("--tm", options->tm, "Tm range in degrees Celsius, MIN-MAX (default 50-68)");
-  command->add_option("--dtm", options->parameters.dTM,
-                      "the primers' Tm must differ by less than this (default 3)")
+  command
+      ->add_option("--dtm", options->parameters.dTM,
+                   "the primers' Tm must differ by less than this (default 3)")
       ->check(CLI::Range(std::int64_t{0}, std::int64_t{100}));
-  command->add_option("--qmin", options->parameters.Qmin,
-                      "a primer must rate above this note (default 90)")
+  command
+      ->add_option("--qmin", options->parameters.Qmin,
+                   "a primer must rate above this note (default 90)")
       ->check(CLI::Range(std::int64_t{0}, std::int64_t{100}));
-  command->add_option("--pairs", options->parameters.Npairs,
-                      "number of best pairs kept (default 100)")
+  command
+      ->add_option("--pairs", options->parameters.Npairs, "number of best pairs kept (default 100)")
       ->check(CLI::Range(std::int64_t{1}, kMostPairs));
-  command->add_option("--gc-clamp", options->parameters.GCclamp,
-                      "3'-terminal bases that must all be G or C (default 0)")
+  command
+      ->add_option("--gc-clamp", options->parameters.GCclamp,
+                   "3'-terminal bases that must all be G or C (default 0)")
       ->check(CLI::Range(std::int64_t{0}, kLongestPrimer));
-  auto* noLowerCase = command->add_flag(
-      "--no-lowercase", options->noLowerCase,
-      "reject primers that face a lower-case letter of the target");
+  auto* noLowerCase =
+      command->add_flag("--no-lowercase", options->noLowerCase,
+                        "reject primers that face a lower-case letter of the target");
   auto* lowerCaseEnd =
       command
           ->add_option("--lowercase-end", options->lowerCaseEnd,

@@ -49,12 +49,10 @@ std::optional<PrimerClass> rateCandidate(std::string_view seq, std::int64_t pos,
                                          const QualitySettings& settings,
                                          const ScoringTables& tables) {
   if (failsLowerCaseOptions(seq, parameters)) return std::nullopt;
-  const auto tm =
-      static_cast<std::int64_t>(TMmethodNN(seq, false, settings.DegAnalysisLimit));
+  const auto tm = static_cast<std::int64_t>(TMmethodNN(seq, false, settings.DegAnalysisLimit));
   if (tm > settings.TMmax || tm < settings.TMmin) return std::nullopt;
   if (!GCclampIsOK(seq, parameters.GCclamp)) return std::nullopt;
-  const std::int64_t quality =
-      PassPrimerQuality(seq, static_cast<float>(tm), settings, tables);
+  const std::int64_t quality = PassPrimerQuality(seq, static_cast<float>(tm), settings, tables);
   if (quality <= parameters.Qmin) return std::nullopt;
   return PrimerClass{std::string(seq), pos, quality, tm};
 }

@@ -32,7 +32,8 @@ Candidates forwardCandidatesAt(std::int64_t pos, const DesignParameters& p,
   const auto targetLength = std::ssize(target);
   for (std::int64_t length = shortestLength(p); length <= p.Lmax; ++length) {
     if (pos + length - 1 > targetLength) break;  // it would run past the end of the target
-    const auto seq = target.substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(length));
+    const auto seq =
+        target.substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(length));
     if (auto candidate = rateCandidate(seq, pos, p, context.settings, context.tables)) {
       found.push_back(std::move(*candidate));
     }
@@ -115,8 +116,10 @@ std::vector<PairSlot> passingPairs(std::size_t forwardIndex, const Candidates& f
     if (length < std::ssize(forward.seq) + std::ssize(reverse->seq)) continue;
     if (std::abs(forward.TM - reverse->TM) >= p.dTM) continue;
     if (lowest && scoreCeiling(forward, *reverse) <= *lowest) continue;
-    const std::int64_t penalty = PrimerPairAmpliconCorrectionScore(
-        forward, *reverse, context.profile, context.settings, context.tables).score;
+    const std::int64_t penalty =
+        PrimerPairAmpliconCorrectionScore(forward, *reverse, context.profile, context.settings,
+                                          context.tables)
+            .score;
     const std::int64_t score = (forward.Quality + reverse->Quality - penalty) / 2;
     if (lowest && score <= *lowest) continue;
     pairs.push_back({score, forwardIndex, static_cast<std::size_t>(reverse - reverses.begin())});
@@ -136,9 +139,8 @@ std::int64_t bestQuality(const Candidates& candidates) {
 // first, so once the table is full only a pair that beats its lowest score strictly is
 // scored, and most never are.
 std::optional<BestPairTable> pairCandidates(const Candidates& forwards, const Candidates& reverses,
-                                            const DesignParameters& p,
-                                            const DesignContext& context, TaskProgress& progress,
-                                            unsigned threads) {
+                                            const DesignParameters& p, const DesignContext& context,
+                                            TaskProgress& progress, unsigned threads) {
   BestPairTable table(p.Npairs);
   const auto forwardCount = std::ssize(forwards);
   progress.start(forwardCount);
@@ -170,17 +172,21 @@ std::string foundLine(const LocalizedTexts& texts, std::size_t count, std::strin
          texts.Mulltilinguisme(what) + "\n";
 }
 
-void tellPhase(const DesignRunOptions& options, DesignPhase phase) {
-  if (options.onPhase) options.onPhase(phase);
+void tellPhase(const DesignRunOptions& options, DesignPhase phase,
+               const DesignSearchResult& result) {
+  if (options.onPhase) options.onPhase(phase, result.SearchPrimersInfosContent);
 }
 
 }  // namespace
 
 std::string designPhaseLabel(DesignPhase phase, const LocalizedTexts& texts) {
   switch (phase) {
-    case DesignPhase::ForwardPrimers: return texts.Mulltilinguisme("TRechercheForward");
-    case DesignPhase::ReversePrimers: return texts.Mulltilinguisme("TRechercheReverse");
-    case DesignPhase::PrimerPairs: return texts.Mulltilinguisme("TRecherchePairs");
+    case DesignPhase::ForwardPrimers:
+      return texts.Mulltilinguisme("TRechercheForward");
+    case DesignPhase::ReversePrimers:
+      return texts.Mulltilinguisme("TRechercheReverse");
+    case DesignPhase::PrimerPairs:
+      return texts.Mulltilinguisme("TRecherchePairs");
   }
   return {};
 }
@@ -224,11 +230,10 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
   if (reverseImposed) result.PrimerB.push_back(*plan.imposedPrimer);
 
   if (!forwardImposed) {
-    tellPhase(options, DesignPhase::ForwardPrimers);
+    tellPhase(options, DesignPhase::ForwardPrimers, result);
     auto found = scanZone(
-        p.xFmin, p.xFmax,
-        [&](std::int64_t pos) { return forwardCandidatesAt(pos, p, context); }, progress,
-        threads, targetLength);
+        p.xFmin, p.xFmax, [&](std::int64_t pos) { return forwardCandidatesAt(pos, p, context); },
+        progress, threads, targetLength);
     if (!found) return std::nullopt;
     result.PrimerF = std::move(*found);
     result.SearchPrimersInfosContent +=
@@ -236,20 +241,18 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
   }
 
   if (!reverseImposed && !result.PrimerF.empty()) {
-    tellPhase(options, DesignPhase::ReversePrimers);
+    tellPhase(options, DesignPhase::ReversePrimers, result);
     auto found = scanZone(
-        p.xBmin, p.xBmax,
-        [&](std::int64_t pos) { return reverseCandidatesAt(pos, p, context); }, progress,
-        threads, targetLength);
+        p.xBmin, p.xBmax, [&](std::int64_t pos) { return reverseCandidatesAt(pos, p, context); },
+        progress, threads, targetLength);
     if (!found) return std::nullopt;
     result.PrimerB = std::move(*found);
     result.SearchPrimersInfosContent +=
         foundLine(texts, result.PrimerB.size(), "  ", "TReversePrimer");
   }
 
-  tellPhase(options, DesignPhase::PrimerPairs);
-  const auto table =
-      pairCandidates(result.PrimerF, result.PrimerB, p, context, progress, threads);
+  tellPhase(options, DesignPhase::PrimerPairs, result);
+  const auto table = pairCandidates(result.PrimerF, result.PrimerB, p, context, progress, threads);
   if (!table) return std::nullopt;
   for (const PairSlot& slot : table->slots()) {
     const PrimerClass& forward = result.PrimerF[slot.forwardIndex];

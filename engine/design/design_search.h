@@ -52,16 +52,17 @@ struct DesignRunOptions {
   // Threads that rate candidates and score pairs; 0 for every core. The result does not
   // depend on it.
   unsigned threads = 0;
-  // Told when a step begins, on the worker's thread.
-  std::function<void(DesignPhase)> onPhase;
+  // Told when a step begins, on the worker's thread, with the summary so far (what the
+  // window shows under its fields while the search goes on).
+  std::function<void(DesignPhase, std::string_view summary)> onPhase;
 };
 
 // The search of a ready plan, run on a worker: every forward candidate of the forward zone
 // and every reverse candidate of the reverse zone (lengths Lmin to Lmax) that passes the
 // candidate tests, then every pair within the amplicon lengths whose Tm differ by less than
 // dTM and whose primers do not overlap, keeping the Npairs best. Candidates that would run
-// past an end of the target are never rated. `progress` counts the positions, then the forward candidates paired; nothing
-// comes back when it is cancelled.
+// past an end of the target are never rated. `progress` counts the positions, then the forward
+// candidates paired; nothing comes back when it is cancelled.
 std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
                                                   const DesignContext& context,
                                                   TaskProgress& progress,

@@ -86,8 +86,7 @@ DesignSearchPlan prepareDesignSearch(const DesignParameters& parameters,
       }
     }
     if (match.ANS < p.Qmin) {
-      if (!continuePast(context.texts.Mulltilinguisme("TCautionQ"), askToContinue,
-                        plan.cautions)) {
+      if (!continuePast(context.texts.Mulltilinguisme("TCautionQ"), askToContinue, plan.cautions)) {
         return stopped();
       }
     }

@@ -41,12 +41,11 @@ CliRun runCli(const std::string& arguments) {
   return run;
 }
 
-const std::string kMito = std::string("design --target '") + QUILLON_TEST_DATA_DIR +
-                          "/design/mito_3kb.fasta' ";
-const std::string kMarked = std::string("design --target '") + QUILLON_TEST_DATA_DIR +
-                            "/design/mito_1200_marked.fasta' ";
-const std::string kHeader =
-    "Forward primer\tPos.\tTM\tQ\tReverse primer\tPos.\tTM\tQ\tLength\tQ";
+const std::string kMito =
+    std::string("design --target '") + QUILLON_TEST_DATA_DIR + "/design/mito_3kb.fasta' ";
+const std::string kMarked =
+    std::string("design --target '") + QUILLON_TEST_DATA_DIR + "/design/mito_1200_marked.fasta' ";
+const std::string kHeader = "Forward primer\tPos.\tTM\tQ\tReverse primer\tPos.\tTM\tQ\tLength\tQ";
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -74,18 +73,21 @@ TEST(CliDesign, DefaultsSearchTheWholeTargetAndPrintTheCompletionOnStandardError
   const CliRun run = runCli(kMito);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(rows(run).size(), 100u);
-  EXPECT_TRUE(run.err.starts_with("forward zone: 1-3000\nreverse zone: 0-2999\n"
-                                  "amplicon length: 20-2999\nFound "))
+  EXPECT_TRUE(
+      run.err.starts_with("forward zone: 1-3000\nreverse zone: 0-2999\n"
+                          "amplicon length: 20-2999\nFound "))
       << run.err;
   EXPECT_TRUE(run.err.ends_with("Found 100  primer pairs\n")) << run.err;
 }
 
 TEST(CliDesign, ZonesLengthsAndClampShapeTheRows) {
-  const CliRun run = runCli(kMito + "--forward-zone 50- --reverse-zone -550 --pairs 7 --gc-clamp 2 "
-                                    "--length 20-22");
+  const CliRun run = runCli(kMito +
+                            "--forward-zone 50- --reverse-zone -550 --pairs 7 --gc-clamp 2 "
+                            "--length 20-22");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(run.err.starts_with("forward zone: 50-531\nreverse zone: 69-550\n"
-                                  "amplicon length: 20-501\n"))
+  EXPECT_TRUE(
+      run.err.starts_with("forward zone: 50-531\nreverse zone: 69-550\n"
+                          "amplicon length: 20-501\n"))
       << run.err;
   const auto found = rows(run);
   ASSERT_EQ(found.size(), 7u);

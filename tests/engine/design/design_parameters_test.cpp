@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"ReverseZone", {0, 0, 500, 600, 0, 0}, {1, 579, 500, 600, 20, 601}},
         // E with nothing at all: the reverse zone starts at 0, off the target.
         CompletionCase{"Nothing", {0, 0, 0, 0, 0, 0}, {1, 1000, 0, 999, 20, 999}},
-        CompletionCase{"StartAndLengths", {100, 0, 0, 0, 200, 400}, {100, 800, 299, 1000, 200, 400}},
+        CompletionCase{
+            "StartAndLengths", {100, 0, 0, 0, 200, 400}, {100, 800, 299, 1000, 200, 400}},
         // E with both zones: the lengths are made to fit between inner and outer bounds.
         CompletionCase{"BothZones", {100, 200, 300, 400, 0, 0}, {100, 200, 300, 400, 101, 301}},
         CompletionCase{"BothZonesLengthsTooWide",

@@ -28,8 +28,8 @@ DesignSearchResult search(const DesignParameters& parameters, const DesignTestTa
   TaskProgress progress;
   DesignRunOptions options;
   options.threads = threads;
-  auto result = runDesignSearch(planFor(parameters, target.length()), target.context(), progress,
-                                options);
+  auto result =
+      runDesignSearch(planFor(parameters, target.length()), target.context(), progress, options);
   EXPECT_TRUE(result.has_value());
   return result.value_or(DesignSearchResult{});
 }
@@ -50,8 +50,8 @@ ReferenceResult referenceSearch(const DesignParameters& given, const DesignTestT
   for (std::int64_t i = p.xFmin; i <= p.xFmax; ++i) {
     for (std::int64_t length = p.Lmin; length <= p.Lmax; ++length) {
       if (i < 1 || length < 1 || i + length - 1 > n) continue;
-      const std::string seq = text.substr(static_cast<std::size_t>(i - 1),
-                                          static_cast<std::size_t>(length));
+      const std::string seq =
+          text.substr(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(length));
       if (auto c = rateCandidate(seq, i, p, target.settings(), target.tables())) {
         r.forwards.push_back(*c);
       }
@@ -62,8 +62,8 @@ ReferenceResult referenceSearch(const DesignParameters& given, const DesignTestT
     for (std::int64_t length = p.Lmin; length <= p.Lmax; ++length) {
       const std::int64_t first = i - length + 1;
       if (first < 1 || i > n || length < 1) continue;
-      const std::string seq = complement(text.substr(static_cast<std::size_t>(first - 1),
-                                                     static_cast<std::size_t>(length)));
+      const std::string seq = complement(
+          text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(length)));
       if (auto c = rateCandidate(seq, i, p, target.settings(), target.tables())) {
         r.reverses.push_back(*c);
       }
@@ -76,7 +76,8 @@ ReferenceResult referenceSearch(const DesignParameters& given, const DesignTestT
       if (length < p.LAmpMin || length > p.LAmpMax || std::abs(f.TM - b.TM) >= p.dTM) continue;
       if (length < std::ssize(f.seq) + std::ssize(b.seq)) continue;
       const std::int64_t penalty = PrimerPairAmpliconCorrectionScore(
-          f, b, target.profile(), target.settings(), target.tables()).score;
+                                       f, b, target.profile(), target.settings(), target.tables())
+                                       .score;
       const DesignedPair pair{f, b, length, (f.Quality + b.Quality - penalty) / 2};
       auto slot = std::find_if(table.begin(), table.end(),
                                [&](const DesignedPair& kept) { return kept.score <= pair.score; });
@@ -151,10 +152,10 @@ TEST(DesignSearch, RowsHoldTenTabSeparatedFieldsAndTheSummaryCountsEachStep) {
                 std::to_string(best.score));
   EXPECT_GE(result.pairs[0].score, result.pairs[1].score);
   EXPECT_GE(result.pairs[1].score, result.pairs[2].score);
-  EXPECT_EQ(result.SearchPrimersInfosContent,
-            "Found " + std::to_string(result.PrimerF.size()) + " Forward primer\n" + "Found " +
-                std::to_string(result.PrimerB.size()) + "  Reverse primer\n" +
-                "Found 3  primer pairs\n");
+  EXPECT_EQ(result.SearchPrimersInfosContent, "Found " + std::to_string(result.PrimerF.size()) +
+                                                  " Forward primer\n" + "Found " +
+                                                  std::to_string(result.PrimerB.size()) +
+                                                  "  Reverse primer\n" + "Found 3  primer pairs\n");
 }
 
 TEST(DesignSearch, PairsWhoseTmDifferByExactlyDTMAreRejected) {
@@ -285,8 +286,10 @@ TEST(DesignSearch, AReversePrimerEndingOnTheLastBaseIsScoredFromTheProfileItHas)
   ASSERT_FALSE(result.pairs.empty());
   for (const DesignedPair& pair : result.pairs) {
     ASSERT_EQ(pair.reverse.pos, target.length());
-    const std::int64_t penalty = PrimerPairAmpliconCorrectionScore(
-        pair.forward, pair.reverse, target.profile(), target.settings(), target.tables()).score;
+    const std::int64_t penalty =
+        PrimerPairAmpliconCorrectionScore(pair.forward, pair.reverse, target.profile(),
+                                          target.settings(), target.tables())
+            .score;
     EXPECT_EQ(pair.score, (pair.forward.Quality + pair.reverse.Quality - penalty) / 2);
   }
 }
@@ -299,7 +302,8 @@ std::string withLowerCaseStretches(std::string text) {
 }
 
 TEST(DesignSearch, LowerCaseOptionsFollowTheTargetOnBothStrands) {
-  const DesignTestTarget target(withLowerCaseStretches(DesignTestTarget::mitochondrion().substr(0, 900)));
+  const DesignTestTarget target(
+      withLowerCaseStretches(DesignTestTarget::mitochondrion().substr(0, 900)));
   DesignParameters p;
   p.Qmin = 70;
   p.LAmpMin = 100;
@@ -333,15 +337,22 @@ TEST(DesignSearch, NoForwardCandidateSkipsTheReverseSearch) {
   const DesignTestTarget target(std::string(400, 'A'));
   std::vector<DesignPhase> phases;
   DesignRunOptions options;
-  options.onPhase = [&](DesignPhase phase) { phases.push_back(phase); };
+  std::vector<std::string> summaries;
+  options.onPhase = [&](DesignPhase phase, std::string_view summary) {
+    phases.push_back(phase);
+    summaries.emplace_back(summary);
+  };
   TaskProgress progress;
   DesignParameters p;
   p.LAmpMin = 100;
   p.LAmpMax = 300;
-  const auto result = runDesignSearch(planFor(p, target.length()), target.context(), progress, options);
+  const auto result =
+      runDesignSearch(planFor(p, target.length()), target.context(), progress, options);
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(result->PrimerB.empty());
-  EXPECT_EQ(phases, (std::vector<DesignPhase>{DesignPhase::ForwardPrimers, DesignPhase::PrimerPairs}));
+  EXPECT_EQ(phases,
+            (std::vector<DesignPhase>{DesignPhase::ForwardPrimers, DesignPhase::PrimerPairs}));
+  EXPECT_EQ(summaries, (std::vector<std::string>{"", "Found 0 Forward primer\n"}));
   EXPECT_EQ(result->SearchPrimersInfosContent, "Found 0 Forward primer\nFound 0  primer pairs\n");
 }
 
@@ -355,7 +366,7 @@ TEST(DesignSearch, CancellingAtAnyStepGivesNoResult) {
     TaskProgress progress;
     DesignRunOptions options;
     options.threads = 2;
-    options.onPhase = [&](DesignPhase phase) {
+    options.onPhase = [&](DesignPhase phase, std::string_view) {
       if (phase == cancelAt) progress.requestCancel();
     };
     EXPECT_FALSE(runDesignSearch(planFor(p, target.length()), target.context(), progress, options)

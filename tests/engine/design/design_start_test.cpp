@@ -55,8 +55,9 @@ TEST(ImposedPrimer, MustMatchExactlyOnceOnItsOwnStrand) {
     std::string message;
   };
   const Case cases[] = {
-      {{}, "Caution : the given primer doesn't match to the target. (At least wth the choosen "
-           "parameters.)"},
+      {{},
+       "Caution : the given primer doesn't match to the target. (At least wth the choosen "
+       "parameters.)"},
       {{{101, 100, 'F'}, {500, 100, 'F'}}, std::string(kImposedPrimerOnSeveralSites)},
       {{{101, 100, 'B'}}, std::string(kImposedPrimerOnOtherStrand)},
   };
