@@ -64,14 +64,14 @@ Candidates reverseCandidatesAt(std::int64_t pos, const DesignParameters& p,
 template <typename CandidatesAt>
 std::optional<Candidates> scanZone(std::int64_t zoneMin, std::int64_t zoneMax,
                                    const CandidatesAt& candidatesAt, TaskProgress& progress,
-                                   unsigned threads, std::int64_t targetLength) {
+                                   WorkerTeam& team, std::int64_t targetLength) {
   const std::int64_t first = std::max<std::int64_t>(1, zoneMin);
   const std::int64_t last = std::min(zoneMax, targetLength);
   progress.start(std::max<std::int64_t>(0, last - first + 1));
   Candidates kept;
   for (std::int64_t block = first; block <= last; block += kPositionsPerBlock) {
     const std::int64_t count = std::min(kPositionsPerBlock, last - block + 1);
-    auto found = mapInOrder(count, threads, [&](std::int64_t i) {
+    auto found = mapInOrder(team, count, [&](std::int64_t i) {
       if (progress.cancelled()) return Candidates{};
       Candidates atPosition = candidatesAt(block + i);
       progress.advance();
@@ -140,16 +140,19 @@ std::int64_t bestQuality(const Candidates& candidates) {
 // scored, and most never are.
 std::optional<BestPairTable> pairCandidates(const Candidates& forwards, const Candidates& reverses,
                                             const DesignParameters& p, const DesignContext& context,
-                                            TaskProgress& progress, unsigned threads) {
+                                            TaskProgress& progress, WorkerTeam& team) {
   BestPairTable table(p.Npairs);
   const auto forwardCount = std::ssize(forwards);
   progress.start(forwardCount);
-  if (reverses.empty() || p.Npairs <= 0) return table;
+  if (reverses.empty() || p.Npairs <= 0) {
+    progress.set(forwardCount);
+    return table;
+  }
   const std::int64_t bestReverseQuality = bestQuality(reverses);
   for (std::int64_t end = forwardCount; end > 0; end -= kForwardCandidatesPerBlock) {
     const std::int64_t count = std::min(kForwardCandidatesPerBlock, end);
     const std::optional<std::int64_t> lowest = table.lowestKeptScore();
-    const auto found = mapInOrder(count, threads, [&](std::int64_t i) {
+    const auto found = mapInOrder(team, count, [&](std::int64_t i) {
       if (progress.cancelled()) return std::vector<PairSlot>{};
       auto pairs = passingPairs(static_cast<std::size_t>(end - 1 - i), forwards, reverses, p,
                                 lowest, bestReverseQuality, context);
@@ -219,7 +222,7 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
                                                   TaskProgress& progress,
                                                   const DesignRunOptions& options) {
   const DesignParameters& p = plan.parameters;
-  const unsigned threads = designThreadCount(options.threads);
+  WorkerTeam team(designThreadCount(options.threads));
   const auto targetLength = std::ssize(context.TargetText);
   const LocalizedTexts& texts = context.texts;
   DesignSearchResult result;
@@ -233,7 +236,7 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
     tellPhase(options, DesignPhase::ForwardPrimers, result);
     auto found = scanZone(
         p.xFmin, p.xFmax, [&](std::int64_t pos) { return forwardCandidatesAt(pos, p, context); },
-        progress, threads, targetLength);
+        progress, team, targetLength);
     if (!found) return std::nullopt;
     result.PrimerF = std::move(*found);
     result.SearchPrimersInfosContent +=
@@ -244,7 +247,7 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
     tellPhase(options, DesignPhase::ReversePrimers, result);
     auto found = scanZone(
         p.xBmin, p.xBmax, [&](std::int64_t pos) { return reverseCandidatesAt(pos, p, context); },
-        progress, threads, targetLength);
+        progress, team, targetLength);
     if (!found) return std::nullopt;
     result.PrimerB = std::move(*found);
     result.SearchPrimersInfosContent +=
@@ -252,7 +255,7 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
   }
 
   tellPhase(options, DesignPhase::PrimerPairs, result);
-  const auto table = pairCandidates(result.PrimerF, result.PrimerB, p, context, progress, threads);
+  const auto table = pairCandidates(result.PrimerF, result.PrimerB, p, context, progress, team);
   if (!table) return std::nullopt;
   for (const PairSlot& slot : table->slots()) {
     const PrimerClass& forward = result.PrimerF[slot.forwardIndex];
