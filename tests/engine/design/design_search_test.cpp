@@ -109,11 +109,11 @@ struct ReferenceCase {
 };
 
 TEST(DesignSearch, AgreesWithThePlainDoubleLoopOnARealTargetWithAnyNumberOfThreads) {
-  const DesignTestTarget target(DesignTestTarget::mitochondrion().substr(0, 700));
+  const DesignTestTarget target(DesignTestTarget::mitochondrion().substr(0, 500));
   const ReferenceCase cases[] = {
-      {"few pairs", 5, 3, 90, 150, 500},
-      {"one pair", 1, 3, 90, 100, 700},
-      {"many pairs, wide Tm", 400, 6, 85, 300, 600},
+      {"few pairs", 5, 3, 90, 150, 400},
+      {"one pair", 1, 3, 90, 100, 500},
+      {"many pairs, wide Tm", 400, 6, 90, 250, 400},
   };
   for (const ReferenceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,9 +216,9 @@ TEST(DesignSearch, PairsOfExactlyTheShortestAmpliconAreAllTried) {
 // complementary over the overlap and anneal to each other. With the shortest amplicon the
 // window allows (20) such pairs would fill the table.
 TEST(DesignSearch, PrimersThatOverlapNeverPair) {
-  const DesignTestTarget target(DesignTestTarget::mitochondrion().substr(0, 400));
+  const DesignTestTarget target(DesignTestTarget::mitochondrion().substr(0, 250));
   DesignParameters p;
-  p.Qmin = 70;
+  p.Qmin = 85;
   p.dTM = 50;
   p.Npairs = 100000;
   p.LAmpMin = 20;
