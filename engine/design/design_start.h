@@ -28,7 +28,8 @@ using FindThisPrimerMatch =
     std::function<std::vector<ImposedMatch>(std::string_view primer, bool forward)>;
 
 // Asks the user a Continue/Stop question about the imposed primer; true for "Continue".
-// The window shows its modal dialog; a batch caller may answer without asking.
+// The window shows its modal dialog; an empty function answers "Continue" without asking,
+// for batch callers, and the caution still heads the summary.
 using ShowCustomDialog = std::function<bool(std::string_view message)>;
 
 enum class DesignStartOutcome {
