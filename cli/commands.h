@@ -17,5 +17,6 @@ void addScoreCommand(CLI::App& app);
 void addListCommand(CLI::App& app);
 // dcaps --target FILE --subst BASE [--enzymes FILE]: the CAPS and dCAPS marker rows.
 void addDcapsCommand(CLI::App& app);
+void addDesignCommand(CLI::App& app);
 
 }  // namespace quillon::cli

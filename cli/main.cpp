@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   quillon::cli::addScoreCommand(app);
   quillon::cli::addListCommand(app);
   quillon::cli::addDcapsCommand(app);
+  quillon::cli::addDesignCommand(app);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "engine/analysis/target_profile.h"
+#include "engine/design/design_search.h"
+#include "engine/pcr/match_preset.h"
+
+namespace quillon {
+namespace {
+
+// A 3 kb target of evenly drawn bases, the same at every run.
+const std::string& threeKilobaseTarget() {
+  static const std::string target = [] {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> base(0, 3);
+    std::string bases(3000, 'A');
+    for (char& b : bases) b = "ACGT"[base(random)];
+    return bases;
+  }();
+  return target;
+}
+
+struct DesignBench {
+  TargetCompositionProfile profile;
+  QualitySettings settings;
+  ScoringTables tables{standardMatchPresets()[0]};
+
+  DesignBench() {
+    TaskProgress progress;
+    profile = buildTargetCompositionProfile(threeKilobaseTarget(), progress).value();
+  }
+  DesignContext context() const {
+    return {threeKilobaseTarget(), profile, settings, tables, LocalizedTexts::englishDefaults()};
+  }
+};
+
+void runDesign(benchmark::State& state, const DesignParameters& parameters) {
+  static const DesignBench bench;
+  const DesignContext context = bench.context();
+  DesignRunOptions options;
+  options.threads = static_cast<unsigned>(state.range(0));
+  std::size_t forwards = 0;
+  std::size_t reverses = 0;
+  for (auto _ : state) {
+    const DesignSearchPlan plan = prepareDesignSearch(parameters, context, {}, {});
+    TaskProgress progress;
+    const auto result = runDesignSearch(plan, context, progress, options);
+    forwards = result->PrimerF.size();
+    reverses = result->PrimerB.size();
+    benchmark::DoNotOptimize(result->FoundPrimers.data());
+  }
+  state.counters["forward_candidates"] = static_cast<double>(forwards);
+  state.counters["reverse_candidates"] = static_cast<double>(reverses);
+}
+
+// Every field as a fresh design window leaves it: both zones span the target.
+void BM_DesignDefaults3kb(benchmark::State& state) { runDesign(state, DesignParameters{}); }
+BENCHMARK(BM_DesignDefaults3kb)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The common use: amplify a selected 500-base region with 200 bases of margin on each side.
+void BM_DesignSelectedRegion3kb(benchmark::State& state) {
+  DesignParameters p;
+  p.xFmin = 801;
+  p.xFmax = 1001;
+  p.xBmin = 1500;
+  p.xBmax = 1700;
+  p.LAmpMin = 500;
+  p.LAmpMax = 900;
+  runDesign(state, p);
+}
+BENCHMARK(BM_DesignSelectedRegion3kb)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs quillon-cli with `arguments` (already quoted for the shell).
+CliRun runCli(const std::string& arguments) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto stem = "quillon_design_cli_" + std::to_string(::getpid()) + "_" +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(&arguments));
+  const auto out = dir / (stem + ".out");
+  const auto err = dir / (stem + ".err");
+  const std::string command = std::string("'") + QUILLON_CLI_PATH + "' " + arguments + " >'" +
+                              out.string() + "' 2>'" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+const std::string kMito =
+    std::string("design --target '") + QUILLON_TEST_DATA_DIR + "/design/mito_3kb.fasta' ";
+const std::string kMarked =
+    std::string("design --target '") + QUILLON_TEST_DATA_DIR + "/design/mito_1200_marked.fasta' ";
+const std::string kHeader = "Forward primer\tPos.\tTM\tQ\tReverse primer\tPos.\tTM\tQ\tLength\tQ";
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+// The result rows, each split into its fields, after checking the header.
+std::vector<std::vector<std::string>> rows(const CliRun& run) {
+  std::vector<std::string> lines = split(run.out, '\n');
+  EXPECT_FALSE(lines.empty());
+  if (lines.empty()) return {};
+  EXPECT_EQ(lines.front(), kHeader);
+  std::vector<std::vector<std::string>> fields;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    fields.push_back(split(lines[i], '\t'));
+    EXPECT_EQ(fields.back().size(), 10u) << lines[i];
+  }
+  return fields;
+}
+
+TEST(CliDesign, DefaultsSearchTheWholeTargetAndPrintTheCompletionOnStandardError) {
+  const CliRun run = runCli(kMito);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(rows(run).size(), 100u);
+  EXPECT_TRUE(
+      run.err.starts_with("forward zone: 1-3000\nreverse zone: 0-2999\n"
+                          "amplicon length: 20-2999\nFound "))
+      << run.err;
+  EXPECT_TRUE(run.err.ends_with("Found 100  primer pairs\n")) << run.err;
+}
+
+TEST(CliDesign, ZonesLengthsAndClampShapeTheRows) {
+  const CliRun run = runCli(kMito +
+                            "--forward-zone 50- --reverse-zone -550 --pairs 7 --gc-clamp 2 "
+                            "--length 20-22");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(
+      run.err.starts_with("forward zone: 50-531\nreverse zone: 69-550\n"
+                          "amplicon length: 20-501\n"))
+      << run.err;
+  const auto found = rows(run);
+  ASSERT_EQ(found.size(), 7u);
+  int previousScore = 101;
+  for (const auto& row : found) {
+    for (const std::string& primer : {row[0], row[4]}) {
+      EXPECT_GE(primer.size(), 20u);
+      EXPECT_LE(primer.size(), 22u);
+      EXPECT_NE(std::string("GCgc").find(primer.back()), std::string::npos) << primer;
+      EXPECT_NE(std::string("GCgc").find(primer[primer.size() - 2]), std::string::npos) << primer;
+    }
+    EXPECT_GE(std::stoi(row[1]), 50);
+    EXPECT_LE(std::stoi(row[5]), 550);
+    EXPECT_EQ(std::stoi(row[8]), std::stoi(row[5]) - std::stoi(row[1]) + 1);
+    EXPECT_LE(std::stoi(row[9]), previousScore);
+    previousScore = std::stoi(row[9]);
+  }
+}
+
+TEST(CliDesign, LowerCaseOptionsFollowTheMarksOfTheTarget) {
+  const CliRun atEnd = runCli(kMarked + "--lowercase-end 1 --pairs 20");
+  ASSERT_EQ(atEnd.status, 0) << atEnd.err;
+  const auto found = rows(atEnd);
+  ASSERT_FALSE(found.empty());
+  for (const auto& row : found) {
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(row[0].back()))) << row[0];
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(row[4].back()))) << row[4];
+  }
+  const CliRun none = runCli(kMarked + "--no-lowercase --pairs 20");
+  ASSERT_EQ(none.status, 0) << none.err;
+  for (const auto& row : rows(none)) {
+    for (const std::string& primer : {row[0], row[4]}) {
+      for (char c : primer) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c))) << primer;
+    }
+  }
+}
+
+TEST(CliDesign, AnImposedPrimerPairsWithTheOtherStrand) {
+  const CliRun run = runCli(kMito + "--forward GAGTCGCCCTCCAAGTCACT --amplicon 200-600 --pairs 5");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto found = rows(run);
+  ASSERT_EQ(found.size(), 5u);
+  for (const auto& row : found) {
+    EXPECT_EQ(row[0], "GAGTCGCCCTCCAAGTCACT");
+    EXPECT_EQ(row[1], "141");
+    EXPECT_EQ(row[3], "100");
+  }
+  EXPECT_TRUE(run.err.starts_with("forward zone: 141-141\nreverse zone: 340-740\n")) << run.err;
+
+  // Given as the reverse primer it lies on the wrong strand.
+  const CliRun wrongStrand = runCli(kMito + "--reverse GAGTCGCCCTCCAAGTCACT");
+  EXPECT_EQ(wrongStrand.status, 2);
+  EXPECT_EQ(wrongStrand.err,
+            "quillon-cli: The imposed primer doesn't match to the strand you want\n");
+  const CliRun absent = runCli(kMito + "--reverse ACGTACGTACGTACGTAAAA");
+  EXPECT_EQ(absent.status, 2);
+  EXPECT_EQ(absent.err,
+            "quillon-cli: Caution : the given primer doesn't match to the target. (At least wth "
+            "the choosen parameters.)\n");
+}
+
+TEST(CliDesign, BadOptionsAreRefusedWithOneLine) {
+  const char* bad[] = {
+      "--length 0-20",
+      "--length 20-",
+      "--amplicon 300-100",
+      "--forward-zone 1-5000",
+      "--reverse-zone abc",
+      "--qmin 101",
+      "--pairs 0",
+      "--no-lowercase --lowercase-end 2",
+      "--forward ACGTACGTACGTACGTACGT --reverse ACGTACGTACGTACGTACGT",
+      "--forward ACGTNACGTACGTACGTACG",
+  };
+  for (const char* options : bad) {
+    const CliRun run = runCli(kMito + options);
+    EXPECT_EQ(run.status, 2) << options;
+    EXPECT_TRUE(run.out.empty()) << options;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << options << ": " << run.err;
+  }
+  const CliRun missing = runCli("design --target /nonexistent/target.fasta");
+  EXPECT_EQ(missing.status, 2);
+}
+
+}  // namespace
