@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each one for a while.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
+# With QUILLON_FUZZ_RUNS=N each target instead runs N inputs from a fixed random seed, so
+# that a smoke run gives the same result every time (CI uses this).
 # Seeds come from tests/fuzz/corpus/<name>/ and are only read: what the fuzzer finds
 # goes to build-fuzz/corpus/<name>/. A crash, hang, leak or sanitizer report fails the run
 # and leaves the input in build-fuzz/findings/.
@@ -23,14 +25,18 @@ mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
   name="${target%_fuzz}"
   work="build-fuzz/corpus/$name"
+  # A smoke run starts from the seeds alone, as it does on a fresh clone.
+  [ -n "${QUILLON_FUZZ_RUNS:-}" ] && work="$(mktemp -d)"
   log="build-fuzz/$name.log"
   mkdir -p "$work"
   seeds=()
   [ -d "tests/fuzz/corpus/$name" ] && seeds=("tests/fuzz/corpus/$name")
-  echo "== $target for ${seconds}s"
+  echo "== $target"
   status=0
+  budget=(-max_total_time="$seconds")
+  [ -n "${QUILLON_FUZZ_RUNS:-}" ] && budget=(-runs="$QUILLON_FUZZ_RUNS" -seed=1)
   ASAN_OPTIONS=detect_leaks=1 "build-fuzz/tests/fuzz/$target" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=1048576 \
+    "${budget[@]}" -timeout=10 -rss_limit_mb=4096 -max_len=1048576 \
     -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$name-" \
     "$work" "${seeds[@]}" > "$log" 2>&1 || status=$?
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
