@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/task_progress.h"
 
 namespace quillon {
 
@@ -17,6 +20,11 @@ class SeedIndex {
   // The index keeps a view of `target`: the text must outlive it and stay unchanged.
   SeedIndex(std::string_view target, int seedSize);
 
+  // The same, built on a worker: null when `progress` asks for cancellation before the index
+  // is complete, which it checks every million bases.
+  static std::unique_ptr<SeedIndex> build(std::string_view target, int seedSize,
+                                          const TaskProgress* progress);
+
   int seedSize() const { return seedSize_; }
   std::string_view target() const { return target_; }
 
@@ -28,14 +36,18 @@ class SeedIndex {
   std::size_t memoryBytes() const;
 
  private:
+  SeedIndex(std::string_view target, int seedSize, const TaskProgress* progress);
+  // False when cancelled.
+  bool fill(const TaskProgress* progress);
   std::uint32_t bucketOf(std::string_view prefix) const;
-  void sortBucketsBySuffix();
+  bool sortBucketsBySuffix(const TaskProgress* progress);
 
   std::string_view target_;
   int seedSize_;
   int prefixLength_;                    // letters that pick the bucket
   std::vector<std::uint32_t> bucketStart_;  // 4^prefixLength_ + 1 offsets into positions_
   std::vector<std::uint32_t> positions_;    // grouped by prefix, then by the rest of the seed
+  bool complete_ = false;
 };
 
 // The code of a plain base, -1 for any other letter.
