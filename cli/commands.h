@@ -15,5 +15,7 @@ void addRateCommand(CLI::App& app);
 void addDimersCommand(CLI::App& app);
 void addScoreCommand(CLI::App& app);
 void addListCommand(CLI::App& app);
+// pcr --target FILE --primers FILE: the amplicons (or the matches) of an in-silico PCR.
+void addPcrCommand(CLI::App& app);
 
 }  // namespace quillon::cli

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   quillon::cli::addDimersCommand(app);
   quillon::cli::addScoreCommand(app);
   quillon::cli::addListCommand(app);
+  quillon::cli::addPcrCommand(app);
 
   try {
     app.parse(argc, argv);
