@@ -18,6 +18,9 @@ constexpr std::int64_t kNoVariantLimit = std::numeric_limits<std::int64_t>::max(
 // How many candidates are scored between two looks at the Cancel request.
 constexpr std::int64_t kCandidatesBetweenCancelChecks = 4096;
 
+// Hits ahead of the one being scored whose target stretch is fetched into the cache.
+constexpr std::size_t kPrefetchDistance = 8;
+
 // The primer as its partner strand reads it, 5' to 3'. A character that is no nucleotide code
 // stays in its place: seeds holding it find nothing, and the other seeds keep their offsets.
 std::string partnerStrand(std::string_view primer) {
@@ -90,9 +93,15 @@ class StrandSearch {
     const std::vector<std::string> variants = ResolveDegeneratePrimer(seed, kNoVariantLimit);
     for (std::size_t v = 1; v < variants.size(); ++v) {
       if (cancelled()) return false;
-      for (const std::uint32_t hit : context_.seeds.occurrences(variants[v])) {
+      const std::span<const std::uint32_t> hits = context_.seeds.occurrences(variants[v]);
+      for (std::size_t h = 0; h < hits.size(); ++h) {
+        // Hits lie scattered over the target: ask for the site of a later hit now, so that it
+        // is in the cache by the time it is scored.
+        if (h + kPrefetchDistance < hits.size()) {
+          __builtin_prefetch(context_.seeds.target().data() + hits[h + kPrefetchDistance]);
+        }
         // The primer's first base sits seedStart - 1 positions before the seed's.
-        const std::int64_t start = static_cast<std::int64_t>(hit) + 1 - seedStart + 1;
+        const std::int64_t start = static_cast<std::int64_t>(hits[h]) + 1 - seedStart + 1;
         if (!starts_.insert(start)) continue;
         scoreStart(start);
         if (++candidates_ % kCandidatesBetweenCancelChecks == 0 && cancelled()) return false;
