@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pcr/indexed_target.h"
 #include "engine/pcr/seed_index.h"
 #include "engine/sequence/fast_string.h"
 
@@ -60,6 +61,20 @@ TEST(SeedIndex, RefusesSeedsOfAnotherSizeOrWithOtherLetters) {
   EXPECT_TRUE(index.occurrences("ACG").empty());
   EXPECT_TRUE(index.occurrences("GTNA").empty());
   EXPECT_TRUE(SeedIndex("", 6).occurrences("ACGTAC").empty());
+}
+
+TEST(SeedIndex, StopsBuildingWhenCancelledAndIsBuiltAgainLater) {
+  TaskProgress cancelled;
+  cancelled.requestCancel();
+  const std::string target(3000, 'A');
+  EXPECT_EQ(SeedIndex::build(target, 6, &cancelled), nullptr);
+  IndexedTarget upper("acgtACGTnnACGT");
+  EXPECT_EQ(upper.sequence(), "ACGTACGTNNACGT");
+  EXPECT_EQ(upper.seedIndex(4, &cancelled), nullptr);
+  const SeedIndex* index = upper.seedIndex(4);
+  ASSERT_NE(index, nullptr);
+  EXPECT_EQ(indexed(*index, "ACGT"), (std::vector<std::uint32_t>{0, 4, 10}));
+  EXPECT_EQ(upper.seedIndex(4), index);  // kept for later runs
 }
 
 }  // namespace
