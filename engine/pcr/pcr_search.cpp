@@ -141,6 +141,12 @@ void searchInParallel(const CheckedPrimers& primers, const PcrSearchSettings& se
     }
   };
   std::vector<std::jthread> workers;
+  // However the assembly ends, even by an exception, the workers are told to stop before
+  // they are joined.
+  struct StopWorkersOnExit {
+    TaskProgress& stop;
+    ~StopWorkersOnExit() { stop.requestCancel(); }
+  } stopWorkersOnExit{workersStop};
   for (std::int64_t t = 0; t < threadCount; ++t) workers.emplace_back(work);
 
   for (std::int64_t r = 0; r < count; ++r) {
@@ -159,7 +165,6 @@ void searchInParallel(const CheckedPrimers& primers, const PcrSearchSettings& se
     }
     if (!assembler.add(r, std::move(outcome))) break;
   }
-  workersStop.requestCancel();
 }
 
 std::int64_t threadsToUse(std::int64_t wanted, std::int64_t primerCount) {
