@@ -90,6 +90,21 @@ TEST(Amplicons, ReadsTheLimitFieldLikeTheWindow) {
   EXPECT_TRUE(CreateAmplifiedSequence(matches, AmpliconLimitSize("-5", 1000), "").empty());
 }
 
+TEST(Amplicons, APrimerMatchingBothStrandsAmplifiesWithItself) {
+  const std::string primer = randomBases(20, 40);
+  std::string target = randomBases(1000, 41);
+  target.replace(100, 20, primer);
+  target.replace(300, 20, complement(primer));
+  IndexedTarget indexed(target);
+  const PcrSearchResult result =
+      RunPCR_Thread(indexed, {primerRow(primer, "Self")}, testing::standardSettings(testing::kSmart));
+  const std::vector<AmplificationClass> amplicons =
+      CreateAmplifiedSequence(result.queue.records(), 1000, target);
+  EXPECT_EQ(pairsOf(amplicons), (std::vector<Pair>{{1, 2}}));
+  ASSERT_EQ(amplicons.size(), 1u);
+  EXPECT_EQ(amplicons[0].size(), 220);
+}
+
 TEST(Amplicons, PairsOnlyReverseMatchesThatStartAfterTheForwardOne) {
   // F and B at the same start (a palindromic primer) do not pair; a primer whose reverse
   // complement lies further on amplifies with itself.
