@@ -143,6 +143,16 @@ struct ChildRun {
   int status = -1;
 };
 
+// The child's peak resident memory, read from /proc while it runs: the peak that wait4 reports
+// would include the memory of this process, which the child had before it became quillon-cli.
+double peakOfChildMegabytes(pid_t child) {
+  std::ifstream status("/proc/" + std::to_string(child) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;  // kB
+  }
+  return 0.0;
+}
+
 ChildRun runCli(const std::vector<std::string>& arguments) {
   const std::string outFile = (benchFolder() / "out.tsv").string();
   std::vector<char*> argv;
@@ -158,12 +168,16 @@ ChildRun runCli(const std::vector<std::string>& arguments) {
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  int status = 0;
-  rusage usage{};
-  ::wait4(child, &status, 0, &usage);
   ChildRun run;
+  int status = 0;
+  // Polled every millisecond until it ends: VmHWM only grows, so the last reading is the peak
+  // unless the peak comes in the run's last millisecond.
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    const double peak = peakOfChildMegabytes(child);
+    if (peak > 0.0 && peak >= run.peakMegabytes) run.peakMegabytes = peak;
+    ::usleep(1000);
+  }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
   std::ifstream output(outFile);
   for (std::string line; std::getline(output, line);) ++run.outputLines;
   return run;
