@@ -149,7 +149,7 @@ void printAmplicons(const MatchQueue& queue, const std::string& limitField,
                     const IndexedTarget& target, const ScoringTables& tables) {
   const auto matches = queue.records();
   std::vector<AmplificationClass> amplicons = CreateAmplifiedSequence(
-      matches, AmpliconLimitSize(limitField, target.length()), target.sequence());
+      matches, AmpliconLimitSize(limitField, target.length()), target);
   Output out;
   out << "#forward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore\n";
   if (amplicons.empty()) return;
@@ -160,7 +160,7 @@ void printAmplicons(const MatchQueue& queue, const std::string& limitField,
   for (AmplificationClass& amplicon : amplicons) {
     const PrimerMatchQueueElement& forward = matches[static_cast<std::size_t>(amplicon.PrimerF - 1)];
     const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(amplicon.PrimerB - 1)];
-    const float ta = TAcalculation(amplicon, forward, reverse, target.sequence());
+    const float ta = TAcalculation(amplicon, forward, reverse, target);
     const std::int64_t score = AmpliconScore(amplicon, forward, reverse, profile, quality, tables);
     out << oneLine(forward.PrimerID) << "\t" << oneLine(reverse.PrimerID) << "\t"
         << amplicon.MatchStart << "\t" << amplicon.MatchEnd - 1 << "\t" << amplicon.size() << "\t"

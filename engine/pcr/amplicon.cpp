@@ -22,6 +22,12 @@ PrimerClass reducedMatch(const PrimerMatchQueueElement& match) {
                      wholeDegrees(match)};
 }
 
+// G or C of the product's part inside the target.
+std::int64_t productGC(const IndexedTarget& target, const AmplificationClass& amplicon) {
+  const CutRange cut = clampCut(amplicon.MatchStart, amplicon.size(), target.length());
+  return target.gcCount(cut.offset, cut.count);
+}
+
 struct ReverseStart {
   std::int64_t start = 0;
   std::int64_t index = 0;  // queue index
@@ -40,7 +46,8 @@ std::string_view ampliconProduct(std::string_view target, const AmplificationCla
 }
 
 std::vector<AmplificationClass> CreateAmplifiedSequence(
-    std::span<const PrimerMatchQueueElement> matches, std::int64_t limit, std::string_view target) {
+    std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
+    const IndexedTarget& target) {
   std::vector<ReverseStart> reverses;
   for (std::size_t j = 0; j < matches.size(); ++j) {
     if (matches[j].direction == kBackward) {
@@ -71,7 +78,8 @@ std::vector<AmplificationClass> CreateAmplifiedSequence(
       amplicon.PrimerB = j;
       amplicon.MatchStart = a;
       amplicon.MatchEnd = reverse.targetStartMatch + std::ssize(reverse.sequence);
-      amplicon.GCpercent = GCcomposition(ampliconProduct(target, amplicon));
+      amplicon.GCpercent = GCpercentOf(productGC(target, amplicon),
+                                       std::ssize(ampliconProduct(target.sequence(), amplicon)));
       amplicons.push_back(amplicon);
     }
   }
@@ -79,12 +87,16 @@ std::vector<AmplificationClass> CreateAmplifiedSequence(
 }
 
 float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
-                    const PrimerMatchQueueElement& reverse, std::string_view target) {
+                    const PrimerMatchQueueElement& reverse, const IndexedTarget& target) {
   if (amplicon.TA > 0.0f) return amplicon.TA;
   const std::int64_t lowerPrimerTm = std::min(wholeDegrees(forward), wholeDegrees(reverse));
-  // The product's Tm: nearest-neighbour up to 100 nucleotides, the GC formula above.
+  // The product's Tm: nearest-neighbour up to 100 nucleotides, the GC formula above, which
+  // only needs the product's G and C.
+  const std::string_view product = ampliconProduct(target.sequence(), amplicon);
   const auto productTm = static_cast<std::int64_t>(
-      TMmethodNN(ampliconProduct(target, amplicon), false, QualitySettings{}.DegAnalysisLimit));
+      std::ssize(product) > kLongestNearestNeighbour
+          ? gcFormulaTm(productGC(target, amplicon), std::ssize(product))
+          : TMmethodNN(product, false, QualitySettings{}.DegAnalysisLimit));
   amplicon.TA = static_cast<float>(std::round(0.34 * static_cast<double>(lowerPrimerTm) +
                                               0.46 * static_cast<double>(productTm)));
   return amplicon.TA;

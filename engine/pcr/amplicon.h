@@ -7,6 +7,7 @@
 
 #include "engine/analysis/quality_settings.h"
 #include "engine/analysis/target_profile.h"
+#include "engine/pcr/indexed_target.h"
 #include "engine/pcr/match_queue.h"
 #include "engine/pcr/scoring_tables.h"
 
@@ -41,15 +42,17 @@ std::string_view ampliconProduct(std::string_view target, const AmplificationCla
 // primer matching both strands may amplify with itself. Amplicons come in the order of their F
 // match, then of their B match, both in queue order, with MatchStart, MatchEnd and GCpercent.
 // `matches` are the queue records (index 0 of the span is queue index 1). Sorting the reverse
-// matches by start keeps the work proportional to the amplicons found, not to F x B, so the
-// amplicons can be rebuilt for a new limit at every key stroke.
+// matches by start, and counting G and C from the target's running counts, keeps the work
+// proportional to the amplicons found, whatever their size, not to F x B: the amplicons can be
+// rebuilt for a new limit at every key stroke.
 std::vector<AmplificationClass> CreateAmplifiedSequence(
-    std::span<const PrimerMatchQueueElement> matches, std::int64_t limit, std::string_view target);
+    std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
+    const IndexedTarget& target);
 
 // The suggested annealing temperature (Chavali et al. 2005): 0.34 x the lower primer Tm +
 // 0.46 x the product's Tm, rounded; computed once and kept in TA.
 float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
-                    const PrimerMatchQueueElement& reverse, std::string_view target);
+                    const PrimerMatchQueueElement& reverse, const IndexedTarget& target);
 
 // The amplification score: the mean of the two match scores after the pair's penalty (Tm gap,
 // end dimers, product composition), also kept in AmpliconScore. It may fall below 0.

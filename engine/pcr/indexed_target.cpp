@@ -2,11 +2,20 @@
 
 namespace quillon {
 
-IndexedTarget::IndexedTarget(std::string_view targetText) : upper_(targetText) {
-  for (char& letter : upper_) {
+namespace {
+
+std::string upperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& letter : upper) {
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   }
+  return upper;
 }
+
+}  // namespace
+
+IndexedTarget::IndexedTarget(std::string_view targetText)
+    : upper_(upperCase(targetText)), gc_(upper_) {}
 
 const SeedIndex* IndexedTarget::seedIndex(int seedSize, const TaskProgress* progress) {
   const std::lock_guard lock(mutex_);

@@ -59,7 +59,8 @@ TEST(Amplicons, PairsFacingMatchesWithinTheLimitAndRebuildsForANewLimit) {
   const auto matches = run.result.queue.records();
   ASSERT_EQ(matches.size(), 2u);
   const std::int64_t noLimit = AmpliconLimitSize("0", std::ssize(run.target));
-  std::vector<AmplificationClass> amplicons = CreateAmplifiedSequence(matches, noLimit, run.target);
+  const IndexedTarget target(run.target);
+  std::vector<AmplificationClass> amplicons = CreateAmplifiedSequence(matches, noLimit, target);
   ASSERT_EQ(amplicons.size(), 1u);
   const AmplificationClass& amplicon = amplicons[0];
   EXPECT_EQ(amplicon.PrimerF, 1);
@@ -72,9 +73,9 @@ TEST(Amplicons, PairsFacingMatchesWithinTheLimitAndRebuildsForANewLimit) {
   EXPECT_EQ(amplicon.AmpliconScore, -1);
 
   // The limit is on the distance between the starts (200), not on the size.
-  EXPECT_TRUE(CreateAmplifiedSequence(matches, AmpliconLimitSize("150", 1000), run.target).empty());
-  EXPECT_EQ(CreateAmplifiedSequence(matches, AmpliconLimitSize("200", 1000), run.target).size(), 1u);
-  amplicons = CreateAmplifiedSequence(matches, AmpliconLimitSize("250", 1000), run.target);
+  EXPECT_TRUE(CreateAmplifiedSequence(matches, AmpliconLimitSize("150", 1000), target).empty());
+  EXPECT_EQ(CreateAmplifiedSequence(matches, AmpliconLimitSize("200", 1000), target).size(), 1u);
+  amplicons = CreateAmplifiedSequence(matches, AmpliconLimitSize("250", 1000), target);
   ASSERT_EQ(amplicons.size(), 1u);
   EXPECT_EQ(amplicons[0].size(), 220);
 }
@@ -86,8 +87,9 @@ TEST(Amplicons, ReadsTheLimitFieldLikeTheWindow) {
   EXPECT_EQ(AmpliconLimitSize("abc", 48502), 0);
   EXPECT_EQ(AmpliconLimitSize("", 48502), 0);
   const std::vector<PrimerMatchQueueElement> matches = {match("F", 101), match("B", 301)};
-  EXPECT_TRUE(CreateAmplifiedSequence(matches, AmpliconLimitSize("abc", 1000), "").empty());
-  EXPECT_TRUE(CreateAmplifiedSequence(matches, AmpliconLimitSize("-5", 1000), "").empty());
+  const IndexedTarget target(std::string(1000, 'A'));
+  EXPECT_TRUE(CreateAmplifiedSequence(matches, AmpliconLimitSize("abc", 1000), target).empty());
+  EXPECT_TRUE(CreateAmplifiedSequence(matches, AmpliconLimitSize("-5", 1000), target).empty());
 }
 
 TEST(Amplicons, APrimerMatchingBothStrandsAmplifiesWithItself) {
@@ -99,7 +101,7 @@ TEST(Amplicons, APrimerMatchingBothStrandsAmplifiesWithItself) {
   const PcrSearchResult result =
       RunPCR_Thread(indexed, {primerRow(primer, "Self")}, testing::standardSettings(testing::kSmart));
   const std::vector<AmplificationClass> amplicons =
-      CreateAmplifiedSequence(result.queue.records(), 1000, target);
+      CreateAmplifiedSequence(result.queue.records(), 1000, indexed);
   EXPECT_EQ(pairsOf(amplicons), (std::vector<Pair>{{1, 2}}));
   ASSERT_EQ(amplicons.size(), 1u);
   EXPECT_EQ(amplicons[0].size(), 220);
@@ -110,12 +112,13 @@ TEST(Amplicons, PairsOnlyReverseMatchesThatStartAfterTheForwardOne) {
   // complement lies further on amplifies with itself.
   const std::vector<PrimerMatchQueueElement> matches = {
       match("F", 101), match("B", 101), match("B", 301), match("F", 301), match("B", 50)};
-  EXPECT_EQ(pairsOf(CreateAmplifiedSequence(matches, 1000, std::string(1000, 'A'))),
+  EXPECT_EQ(pairsOf(CreateAmplifiedSequence(matches, 1000, IndexedTarget(std::string(1000, 'A')))),
             (std::vector<Pair>{{1, 3}}));
 }
 
 TEST(Amplicons, ComeInTheOrderOfTheNestedLoopsOverTheQueue) {
   std::mt19937 random(5);
+  const IndexedTarget target(std::string(300, 'G'));
   for (int round = 0; round < 200; ++round) {
     std::vector<PrimerMatchQueueElement> matches;
     const int count = static_cast<int>(random() % 60);
@@ -135,7 +138,7 @@ TEST(Amplicons, ComeInTheOrderOfTheNestedLoopsOverTheQueue) {
         }
       }
     }
-    ASSERT_EQ(pairsOf(CreateAmplifiedSequence(matches, limit, std::string(300, 'G'))), expected)
+    ASSERT_EQ(pairsOf(CreateAmplifiedSequence(matches, limit, target)), expected)
         << "round " << round;
   }
 }
@@ -144,7 +147,8 @@ TEST(Amplicons, ProductsHangingOffTheTargetAreMeasuredOnTheirPartInside) {
   const std::string target = "GGGGGAAAAA";  // 10 bases
   const std::vector<PrimerMatchQueueElement> matches = {match("F", -2, "TTTTTGG"),
                                                         match("B", 6, "TTTTTTT")};
-  const std::vector<AmplificationClass> amplicons = CreateAmplifiedSequence(matches, 100, target);
+  const std::vector<AmplificationClass> amplicons =
+      CreateAmplifiedSequence(matches, 100, IndexedTarget(target));
   ASSERT_EQ(amplicons.size(), 1u);
   EXPECT_EQ(amplicons[0].MatchStart, -2);
   EXPECT_EQ(amplicons[0].MatchEnd, 13);
@@ -156,7 +160,7 @@ TEST(Amplicons, ProductsHangingOffTheTargetAreMeasuredOnTheirPartInside) {
 TEST(Amplicons, SuggestsTheAnnealingTemperatureFromTheLowerPrimerTmAndTheProductTm) {
   // 200 bases with 136 G or C: the GC formula gives a product Tm of 84.4.
   const std::string product = std::string(136, 'G') + std::string(64, 'T');
-  const std::string target = "AAAAA" + product + "AAAAA";
+  const IndexedTarget target("AAAAA" + product + "AAAAA");
   AmplificationClass amplicon;
   amplicon.MatchStart = 6;
   amplicon.MatchEnd = 206;
