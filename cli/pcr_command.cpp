@@ -156,12 +156,12 @@ void printAmplicons(const MatchQueue& queue, const std::string& limitField,
   TaskProgress unwatched;
   const TargetCompositionProfile profile =
       buildTargetCompositionProfile(target.sequence(), unwatched).value_or(TargetCompositionProfile{});
-  const QualitySettings quality;
+  scoreAmplicons(amplicons, matches, profile, QualitySettings{}, tables);
   for (AmplificationClass& amplicon : amplicons) {
     const PrimerMatchQueueElement& forward = matches[static_cast<std::size_t>(amplicon.PrimerF - 1)];
     const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(amplicon.PrimerB - 1)];
     const float ta = TAcalculation(amplicon, forward, reverse, target);
-    const std::int64_t score = AmpliconScore(amplicon, forward, reverse, profile, quality, tables);
+    const std::int64_t score = amplicon.AmpliconScore;
     out << oneLine(forward.PrimerID) << "\t" << oneLine(reverse.PrimerID) << "\t"
         << amplicon.MatchStart << "\t" << amplicon.MatchEnd - 1 << "\t" << amplicon.size() << "\t"
         << oneDecimal(amplicon.GCpercent) << "\t" << static_cast<std::int64_t>(ta) << "\t" << score

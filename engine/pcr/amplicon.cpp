@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/analysis/amplicon_penalty.h"
 #include "engine/analysis/melting_temperature.h"
@@ -112,6 +114,66 @@ std::int64_t AmpliconScore(AmplificationClass& amplicon, const PrimerMatchQueueE
       PrimerPairAmpliconCorrectionScore(f, b, profile, settings, tables);
   amplicon.AmpliconScore = (f.Quality + b.Quality - correction.score) / 2;
   return amplicon.AmpliconScore;
+}
+
+namespace {
+
+// Running composition sums along the 21-base chain of one forward match: entry k holds the sums
+// of its first k windows.
+class CompositionChain {
+ public:
+  CompositionChain(std::int64_t forwardStart, const TargetCompositionProfile& profile)
+      : first_(firstCompositionWindow(forwardStart)), profile_(profile), sums_(1) {}
+
+  // The sums of the windows up to `last` (see PrimerPairAmpliconCorrectionScore).
+  const CompositionSums& upTo(std::int64_t last) {
+    last = std::min(last, profile_.lastPosition());
+    const std::int64_t count = last < first_ ? 0 : (last - first_) / kCompositionWindowStep + 1;
+    while (std::ssize(sums_) <= count) {
+      const auto position =
+          static_cast<std::size_t>(first_ + (std::ssize(sums_) - 1) * kCompositionWindowStep);
+      CompositionSums next = sums_.back();
+      next.add(profile_.TargetGCcompositionArray[position], profile_.TargetComplexityArray[position]);
+      sums_.push_back(next);
+    }
+    return sums_[static_cast<std::size_t>(count)];
+  }
+
+ private:
+  std::int64_t first_;
+  const TargetCompositionProfile& profile_;
+  std::vector<CompositionSums> sums_;
+};
+
+}  // namespace
+
+void scoreAmplicons(std::span<AmplificationClass> amplicons,
+                    std::span<const PrimerMatchQueueElement> matches,
+                    const TargetCompositionProfile& profile, const QualitySettings& settings,
+                    const ScoringTables& tables) {
+  using PairKey = std::tuple<std::string, std::string, std::int64_t, std::int64_t>;
+  std::map<PairKey, std::int64_t> pairPenalties;
+  std::size_t runStart = 0;
+  while (runStart < amplicons.size()) {
+    const std::int64_t forwardIndex = amplicons[runStart].PrimerF;
+    const PrimerClass f = reducedMatch(matches[static_cast<std::size_t>(forwardIndex - 1)]);
+    CompositionChain chain(f.pos, profile);
+    std::size_t a = runStart;
+    for (; a < amplicons.size() && amplicons[a].PrimerF == forwardIndex; ++a) {
+      const PrimerClass b =
+          reducedMatch(matches[static_cast<std::size_t>(amplicons[a].PrimerB - 1)]);
+      const PairKey key{f.seq, b.seq, f.TM, b.TM};
+      auto known = pairPenalties.find(key);
+      if (known == pairPenalties.end()) {
+        known = pairPenalties.emplace(key, primerPairPenalty(f, b, settings, tables).score).first;
+      }
+      const std::int64_t penalty =
+          known->second +
+          compositionPenalty(chain.upTo(b.pos - kCompositionStopBeforeReverse), settings);
+      amplicons[a].AmpliconScore = (f.Quality + b.Quality - penalty) / 2;
+    }
+    runStart = a;
+  }
 }
 
 }  // namespace quillon

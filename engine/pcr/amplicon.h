@@ -61,4 +61,14 @@ std::int64_t AmpliconScore(AmplificationClass& amplicon, const PrimerMatchQueueE
                            const TargetCompositionProfile& profile,
                            const QualitySettings& settings, const ScoringTables& tables);
 
+// AmpliconScore of every amplicon of a pairing (in its order, F by F), for batch output. The
+// composition windows of all the products of one forward match lie on one chain of 21-base
+// steps, summed once for the longest product; pairs of primers are judged once. So a run
+// without limit on a genome costs in proportion to the forward matches times the target, not
+// to every product's length.
+void scoreAmplicons(std::span<AmplificationClass> amplicons,
+                    std::span<const PrimerMatchQueueElement> matches,
+                    const TargetCompositionProfile& profile, const QualitySettings& settings,
+                    const ScoringTables& tables);
+
 }  // namespace quillon

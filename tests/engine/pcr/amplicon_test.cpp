@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/analysis/target_profile.h"
 #include "engine/pcr/pcr_search.h"
 #include "engine/sequence/sequence_ops.h"
 #include "pcr_test_support.h"
@@ -172,6 +173,39 @@ TEST(Amplicons, SuggestsTheAnnealingTemperatureFromTheLowerPrimerTmAndTheProduct
   // Computed once: the stored value comes back.
   amplicon.TA = 61.0f;
   EXPECT_EQ(TAcalculation(amplicon, forward, reverse, target), 61.0f);
+}
+
+TEST(Amplicons, ScoresAWholePairingAsOneByOne) {
+  std::mt19937 random(9);
+  const std::string text = randomBases(20000, 10);
+  const IndexedTarget target(text);
+  TaskProgress progress;
+  const TargetCompositionProfile profile = *buildTargetCompositionProfile(text, progress);
+  const ScoringTables tables(standardMatchPresets()[testing::kSmart]);
+  const QualitySettings settings;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<PrimerMatchQueueElement> matches;
+    for (int m = 0; m < 40; ++m) {
+      // Few distinct primers, so that pairs repeat; starts before and past the target too.
+      PrimerMatchQueueElement record =
+          match(random() % 2 ? "F" : "B", static_cast<std::int64_t>(random() % 20100) - 50,
+                randomBases(18 + random() % 6, static_cast<std::uint32_t>(random() % 5)),
+                static_cast<float>(50 + random() % 15));
+      record.matchScore.ANS = 30 + static_cast<std::int64_t>(random() % 71);
+      matches.push_back(record);
+    }
+    std::vector<AmplificationClass> batch =
+        CreateAmplifiedSequence(matches, round % 2 ? 20000 : 3000, target);
+    std::vector<AmplificationClass> single = batch;
+    scoreAmplicons(batch, matches, profile, settings, tables);
+    for (std::size_t a = 0; a < single.size(); ++a) {
+      const std::int64_t expected =
+          AmpliconScore(single[a], matches[static_cast<std::size_t>(single[a].PrimerF - 1)],
+                        matches[static_cast<std::size_t>(single[a].PrimerB - 1)], profile,
+                        settings, tables);
+      ASSERT_EQ(batch[a].AmpliconScore, expected) << "round " << round << " amplicon " << a;
+    }
+  }
 }
 
 }  // namespace
