@@ -28,7 +28,8 @@ const char* const kLimit = "3000";  // amplicon limit of the CLI runs: products 
 const std::string& genome(std::int64_t length) {
   static std::map<std::int64_t, std::string> genomes;
   auto found = genomes.find(length);
-  if (found == genomes.end()) found = genomes.emplace(length, syntheticGenome(length, kGenomeSeed)).first;
+  if (found == genomes.end())
+    found = genomes.emplace(length, syntheticGenome(length, kGenomeSeed)).first;
   return found->second;
 }
 
@@ -70,7 +71,8 @@ void BM_SeedIndex(benchmark::State& state) {
     IndexedTarget indexed(target);
     bytes = indexed.seedIndex(seedSize)->memoryBytes();
   }
-  state.counters["index_bytes_per_base"] = static_cast<double>(bytes) / static_cast<double>(target.size());
+  state.counters["index_bytes_per_base"] =
+      static_cast<double>(bytes) / static_cast<double>(target.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SeedIndex)
@@ -87,7 +89,8 @@ void BM_PcrSearch(benchmark::State& state) {
   static IndexedTarget target(genome(kGenomeLength));
   const CheckedPrimers rows = checked(primers(kGenomeLength, state.range(0)));
   const PcrSearchSettings settings = settingsFor(state.range(1), 2);
-  const std::int64_t seedSize = effectiveSeedSize(settings.preset, std::ssize(rows), target.length());
+  const std::int64_t seedSize =
+      effectiveSeedSize(settings.preset, std::ssize(rows), target.length());
   target.seedIndex(static_cast<int>(seedSize));
   std::int64_t matches = 0;
   for (auto _ : state) matches = RunPCR_Thread(target, rows, settings).queue.recordCount();
@@ -109,7 +112,8 @@ void BM_LiteralPcrSearch(benchmark::State& state) {
   const CheckedPrimers rows = checked(primers(kGenomeLength, state.range(0)));
   const PcrSearchSettings settings = settingsFor(state.range(1), 1);
   std::int64_t matches = 0;
-  for (auto _ : state) matches = testing::literalPcrSearch(target, rows, settings).queue.recordCount();
+  for (auto _ : state)
+    matches = testing::literalPcrSearch(target, rows, settings).queue.recordCount();
   state.counters["matches"] = static_cast<double>(matches);
   state.SetLabel(settings.preset.Name);
 }
@@ -124,7 +128,8 @@ BENCHMARK(BM_LiteralPcrSearch)
 
 std::filesystem::path benchFolder() {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("quillon-pcr-bench-" + std::to_string(::getpid()));
+    auto path = std::filesystem::temp_directory_path() /
+                ("quillon-pcr-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     return path;
   }();
@@ -187,11 +192,13 @@ ChildRun runCli(const std::vector<std::string>& arguments) {
 void BM_CliPcr(benchmark::State& state) {
   const std::int64_t length = state.range(0);
   const std::int64_t count = state.range(1);
-  const std::string presetName = standardMatchPresets()[static_cast<std::size_t>(state.range(2))].Name;
-  const std::string target = writtenOnce("genome_" + std::to_string(length) + ".fa",
-                                         asFasta("synthetic", genome(length)));
-  const std::string list = writtenOnce("primers_" + std::to_string(length) + "_" + std::to_string(count) + ".fa",
-                                       primersAsFasta(primers(length, count)));
+  const std::string presetName =
+      standardMatchPresets()[static_cast<std::size_t>(state.range(2))].Name;
+  const std::string target =
+      writtenOnce("genome_" + std::to_string(length) + ".fa", asFasta("synthetic", genome(length)));
+  const std::string list =
+      writtenOnce("primers_" + std::to_string(length) + "_" + std::to_string(count) + ".fa",
+                  primersAsFasta(primers(length, count)));
   ChildRun run;
   for (auto _ : state) {
     run = runCli({"pcr", "--target", target, "--primers", list, "--preset", presetName, "--limit",

@@ -39,7 +39,8 @@ std::string syntheticGenome(std::int64_t length, std::uint64_t seed) {
     } else if (kind < 6 && genome.size() > 10000) {  // a dispersed repeat
       const std::int64_t size = 300 + dice.below(4700);
       const std::int64_t from = dice.below(std::ssize(genome) - size);
-      std::string copy = genome.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(size));
+      std::string copy =
+          genome.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(size));
       if (dice.below(2) == 0) copy = complement(copy);
       mutate(copy, size / 100, dice);
       genome += copy;
@@ -67,8 +68,9 @@ std::vector<BenchPrimer> primerPairsFrom(const std::string& genome, std::int64_t
     const std::int64_t start = dice.below(size - product);
     std::string forward =
         genome.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(forwardLength));
-    std::string reverse = complement(genome.substr(
-        static_cast<std::size_t>(start + product - reverseLength), static_cast<std::size_t>(reverseLength)));
+    std::string reverse =
+        complement(genome.substr(static_cast<std::size_t>(start + product - reverseLength),
+                                 static_cast<std::size_t>(reverseLength)));
     if (forward.find('N') != std::string::npos || reverse.find('N') != std::string::npos) continue;
     for (std::string* primer : {&forward, &reverse}) {
       if (dice.below(5) != 0) continue;

@@ -47,7 +47,8 @@ MATCH_preset presetNamed(const std::string& name) {
 
 void checkLimit(const std::string& limit) {
   const bool digits = !limit.empty() && limit.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits) failWith("--limit expects a whole number of bases (0 for no limit), got \"" + limit + "\".");
+  if (!digits)
+    failWith("--limit expects a whole number of bases (0 for no limit), got \"" + limit + "\".");
 }
 
 std::string readTarget(const std::string& file) {
@@ -66,7 +67,8 @@ CheckedPrimers ratedPrimers(const PrimerFileOptions& file, const ScoringTables& 
     std::cerr << "quillon-cli: " << file.file << ": " << problem << "\n";
   }
   if (read.store.primerCount() == 0) {
-    failWith(file.file + ": " + LocalizedTexts::englishDefaults().Mulltilinguisme("TNoPrimerInList"));
+    failWith(file.file + ": " +
+             LocalizedTexts::englishDefaults().Mulltilinguisme("TNoPrimerInList"));
   }
   const QualitySettings quality;
   for (PrimerRecord& record : read.store.primers()) {
@@ -125,7 +127,9 @@ class Output {
     if (buffer_.size() > (std::size_t{1} << 20)) flush();
     return *this;
   }
-  Output& operator<<(std::int64_t number) { return *this << std::string_view(std::to_string(number)); }
+  Output& operator<<(std::int64_t number) {
+    return *this << std::string_view(std::to_string(number));
+  }
   void flush() {
     std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
     buffer_.clear();
@@ -148,18 +152,21 @@ void printMatches(const MatchQueue& queue) {
 void printAmplicons(const MatchQueue& queue, const std::string& limitField,
                     const IndexedTarget& target, const ScoringTables& tables) {
   const auto matches = queue.records();
-  std::vector<AmplificationClass> amplicons = CreateAmplifiedSequence(
-      matches, AmpliconLimitSize(limitField, target.length()), target);
+  std::vector<AmplificationClass> amplicons =
+      CreateAmplifiedSequence(matches, AmpliconLimitSize(limitField, target.length()), target);
   Output out;
   out << "#forward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore\n";
   if (amplicons.empty()) return;
   TaskProgress unwatched;
   const TargetCompositionProfile profile =
-      buildTargetCompositionProfile(target.sequence(), unwatched).value_or(TargetCompositionProfile{});
+      buildTargetCompositionProfile(target.sequence(), unwatched)
+          .value_or(TargetCompositionProfile{});
   scoreAmplicons(amplicons, matches, profile, QualitySettings{}, tables);
   for (AmplificationClass& amplicon : amplicons) {
-    const PrimerMatchQueueElement& forward = matches[static_cast<std::size_t>(amplicon.PrimerF - 1)];
-    const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(amplicon.PrimerB - 1)];
+    const PrimerMatchQueueElement& forward =
+        matches[static_cast<std::size_t>(amplicon.PrimerF - 1)];
+    const PrimerMatchQueueElement& reverse =
+        matches[static_cast<std::size_t>(amplicon.PrimerB - 1)];
     const float ta = TAcalculation(amplicon, forward, reverse, target);
     const std::int64_t score = amplicon.AmpliconScore;
     out << oneLine(forward.PrimerID) << "\t" << oneLine(reverse.PrimerID) << "\t"
@@ -200,8 +207,9 @@ void addPcrCommand(CLI::App& app) {
       "In-silico PCR: search every primer of a primer file on both strands of the target and "
       "print the amplicons (or, with --matches, the primer sites), tab-separated");
   command->add_option("--target", options->target, "Target sequence file")->required();
-  command->add_option("--primers", options->primers.file,
-                      "Primer list (.qpl), tab- or semicolon-separated file, or FASTA file")
+  command
+      ->add_option("--primers", options->primers.file,
+                   "Primer list (.qpl), tab- or semicolon-separated file, or FASTA file")
       ->required();
   addDelimitedOptions(*command, options->primers);
   command->add_option("--preset", options->preset,

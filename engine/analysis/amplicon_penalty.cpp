@@ -65,7 +65,8 @@ AmpliconCorrection PrimerPairAmpliconCorrectionScore(
     const PrimerClass& forward, const PrimerClass& reverse, const TargetCompositionProfile& profile,
     const QualitySettings& settings, const ScoringTables& tables, std::string_view nameF,
     std::string_view nameB) {
-  AmpliconCorrection correction = primerPairPenalty(forward, reverse, settings, tables, nameF, nameB);
+  AmpliconCorrection correction =
+      primerPairPenalty(forward, reverse, settings, tables, nameF, nameB);
   correction.score += compositionPenalty(
       compositionSums(forward.pos, reverse.pos - kCompositionStopBeforeReverse, profile), settings);
   return correction;

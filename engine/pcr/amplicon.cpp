@@ -106,8 +106,8 @@ float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement&
 
 std::int64_t AmpliconScore(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
                            const PrimerMatchQueueElement& reverse,
-                           const TargetCompositionProfile& profile,
-                           const QualitySettings& settings, const ScoringTables& tables) {
+                           const TargetCompositionProfile& profile, const QualitySettings& settings,
+                           const ScoringTables& tables) {
   const PrimerClass f = reducedMatch(forward);
   const PrimerClass b = reducedMatch(reverse);
   const AmpliconCorrection correction =
@@ -133,7 +133,8 @@ class CompositionChain {
       const auto position =
           static_cast<std::size_t>(first_ + (std::ssize(sums_) - 1) * kCompositionWindowStep);
       CompositionSums next = sums_.back();
-      next.add(profile_.TargetGCcompositionArray[position], profile_.TargetComplexityArray[position]);
+      next.add(profile_.TargetGCcompositionArray[position],
+               profile_.TargetComplexityArray[position]);
       sums_.push_back(next);
     }
     return sums_[static_cast<std::size_t>(count)];

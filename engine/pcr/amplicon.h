@@ -18,10 +18,10 @@ namespace quillon {
 struct AmplificationClass {
   std::int64_t PrimerF = 0;
   std::int64_t PrimerB = 0;
-  std::int64_t MatchStart = 0;  // the F match's start: the product's first position
-  std::int64_t MatchEnd = 0;    // one past the product: the B match's start + its length
-  float GCpercent = 0.0f;       // of the product's part inside the target
-  float TA = 0.0f;              // suggested annealing temperature, 0 until computed
+  std::int64_t MatchStart = 0;      // the F match's start: the product's first position
+  std::int64_t MatchEnd = 0;        // one past the product: the B match's start + its length
+  float GCpercent = 0.0f;           // of the product's part inside the target
+  float TA = 0.0f;                  // suggested annealing temperature, 0 until computed
   std::int64_t AmpliconScore = -1;  // -1 until computed
 
   // Bases of the product, whole primers included, even where a 5' end hangs off the target.
@@ -58,8 +58,8 @@ float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement&
 // end dimers, product composition), also kept in AmpliconScore. It may fall below 0.
 std::int64_t AmpliconScore(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
                            const PrimerMatchQueueElement& reverse,
-                           const TargetCompositionProfile& profile,
-                           const QualitySettings& settings, const ScoringTables& tables);
+                           const TargetCompositionProfile& profile, const QualitySettings& settings,
+                           const ScoringTables& tables);
 
 // AmpliconScore of every amplicon of a pairing (in its order, F by F), for batch output. The
 // composition windows of all the products of one forward match lie on one chain of 21-base

@@ -47,8 +47,8 @@ struct PrimerMatchQueueElement {
   // For "B" the alignment line is reversed so that it reads along the displayed strand.
   ScoreClass matchScore;
   std::string direction;
-  std::string identitySequence;  // never filled: the line lives in matchScore
-  float TM = 0.0f;               // the number at the start of the primer's Tm text
+  std::string identitySequence;   // never filled: the line lives in matchScore
+  float TM = 0.0f;                // the number at the start of the primer's Tm text
   std::string PrimerGeneralInfo;  // the five-line description, or kEndOfQueue
   std::string MatchColorAsText;   // the primer's family row
   std::string PrimerUID;

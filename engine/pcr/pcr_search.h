@@ -54,7 +54,7 @@ struct PcrSearchResult {
   SearchStop stop = SearchStop::Finished;
   // The match-limit warning, naming the primers left unsearched; empty otherwise.
   std::string warning;
-  std::string errorMessage;  // for SearchStop::Error
+  std::string errorMessage;   // for SearchStop::Error
   std::int64_t seedSize = 0;  // the seed size the run used
 };
 

@@ -62,11 +62,10 @@ void PrimerMatchQueueElement::ConstructPrimerGeneralInfo(const MatchQueueTexts& 
   std::string info;
   info += fixedWidth(texts.TShortLabelPrimer, kLabelWidth) + " " + head + padPrimer + tail;
   info += kLineEnd;
-  info += spaces(kAlignmentIndent) + " " + spaces(indent) + padPrimer +
-          matchScore.identitySequence;
+  info += spaces(kAlignmentIndent) + " " + spaces(indent) + padPrimer + matchScore.identitySequence;
   info += kLineEnd;
-  info += fixedWidth(texts.TShortTarget, kLabelWidth) + " " + padTarget + "(" + position +
-          ") 5' " + targetSequence + " 3' (" + std::to_string(lastPosition) + ")";
+  info += fixedWidth(texts.TShortTarget, kLabelWidth) + " " + padTarget + "(" + position + ") 5' " +
+          targetSequence + " 3' (" + std::to_string(lastPosition) + ")";
   info += kLineEnd;
   info += "Score" + texts.TColon + std::to_string(matchScore.ANS);
   info += kLineEnd;

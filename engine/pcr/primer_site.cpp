@@ -38,8 +38,8 @@ std::string displayedSite(std::string_view target, std::int64_t start, std::int6
   return site;
 }
 
-void scoredSiteInto(std::string_view target, std::int64_t start, std::int64_t length,
-                    bool backward, std::string& site) {
+void scoredSiteInto(std::string_view target, std::int64_t start, std::int64_t length, bool backward,
+                    std::string& site) {
   const auto size = std::ssize(target);
   site.assign(static_cast<std::size_t>(std::max<std::int64_t>(length, 0)), ' ');
   const std::int64_t first = std::max<std::int64_t>(start, 1);

@@ -16,7 +16,7 @@ std::string displayedSite(std::string_view target, std::int64_t start, std::int6
 // backward one. Positions outside the target are spaces on either side, so that a primer
 // end hanging off the target faces nothing and is scored as unpaired. Written into `site`
 // (reused between candidates to spare an allocation per seed hit).
-void scoredSiteInto(std::string_view target, std::int64_t start, std::int64_t length,
-                    bool backward, std::string& site);
+void scoredSiteInto(std::string_view target, std::int64_t start, std::int64_t length, bool backward,
+                    std::string& site);
 
 }  // namespace quillon

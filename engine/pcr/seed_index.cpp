@@ -14,7 +14,8 @@ namespace {
 int choosePrefixLength(std::size_t targetLength, int seedSize) {
   constexpr int kLongestPrefix = 11;  // 4^11 buckets: 16 MB of offsets
   int prefix = 1;
-  while (prefix < kLongestPrefix && (std::size_t{1} << (2 * (prefix + 1))) <= targetLength) ++prefix;
+  while (prefix < kLongestPrefix && (std::size_t{1} << (2 * (prefix + 1))) <= targetLength)
+    ++prefix;
   return std::min(prefix, seedSize);
 }
 
@@ -83,9 +84,8 @@ bool SeedIndex::fill(const TaskProgress* progress) {
   for (std::size_t b = 1; b <= bucketCount; ++b) bucketStart_[b] += bucketStart_[b - 1];
   positions_.resize(bucketStart_[bucketCount]);
   std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
-  if (!forEachWindow([&](std::uint32_t start, std::uint32_t bucket) {
-        positions_[next[bucket]++] = start;
-      })) {
+  if (!forEachWindow(
+          [&](std::uint32_t start, std::uint32_t bucket) { positions_[next[bucket]++] = start; })) {
     return false;
   }
   return sortBucketsBySuffix(progress);
@@ -133,14 +133,19 @@ std::span<const std::uint32_t> SeedIndex::occurrences(std::string_view seed) con
   const char* text = target_.data();
   const auto offset = static_cast<std::size_t>(prefixLength_);
   const std::string_view rest = seed.substr(offset);
-  const auto restAt = [&](std::uint32_t start) { return std::string_view(text + start + offset, rest.size()); };
-  const auto low = std::partition_point(first, last, [&](std::uint32_t p) { return restAt(p) < rest; });
-  const auto high = std::partition_point(low, last, [&](std::uint32_t p) { return restAt(p) == rest; });
+  const auto restAt = [&](std::uint32_t start) {
+    return std::string_view(text + start + offset, rest.size());
+  };
+  const auto low =
+      std::partition_point(first, last, [&](std::uint32_t p) { return restAt(p) < rest; });
+  const auto high =
+      std::partition_point(low, last, [&](std::uint32_t p) { return restAt(p) == rest; });
   return {low, high};
 }
 
 std::size_t SeedIndex::memoryBytes() const {
-  return bucketStart_.capacity() * sizeof(std::uint32_t) + positions_.capacity() * sizeof(std::uint32_t);
+  return bucketStart_.capacity() * sizeof(std::uint32_t) +
+         positions_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace quillon

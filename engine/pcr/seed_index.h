@@ -44,7 +44,7 @@ class SeedIndex {
 
   std::string_view target_;
   int seedSize_;
-  int prefixLength_;                    // letters that pick the bucket
+  int prefixLength_;                        // letters that pick the bucket
   std::vector<std::uint32_t> bucketStart_;  // 4^prefixLength_ + 1 offsets into positions_
   std::vector<std::uint32_t> positions_;    // grouped by prefix, then by the rest of the seed
   bool complete_ = false;
@@ -53,11 +53,16 @@ class SeedIndex {
 // The code of a plain base, -1 for any other letter.
 inline int plainBaseCode(char base) {
   switch (base) {
-    case 'A': return 0;
-    case 'C': return 1;
-    case 'G': return 2;
-    case 'T': return 3;
-    default: return -1;
+    case 'A':
+      return 0;
+    case 'C':
+      return 1;
+    case 'G':
+      return 2;
+    case 'T':
+      return 3;
+    default:
+      return -1;
   }
 }
 

@@ -35,7 +35,8 @@ struct Pair {
 
 std::vector<Pair> pairsOf(const std::vector<AmplificationClass>& amplicons) {
   std::vector<Pair> pairs;
-  for (const AmplificationClass& amplicon : amplicons) pairs.push_back({amplicon.PrimerF, amplicon.PrimerB});
+  for (const AmplificationClass& amplicon : amplicons)
+    pairs.push_back({amplicon.PrimerF, amplicon.PrimerB});
   return pairs;
 }
 
@@ -50,8 +51,9 @@ struct TwoPrimerRun {
     target.replace(100, 20, forward);
     target.replace(300, 20, complement(reverse));
     IndexedTarget indexed(target);
-    result = RunPCR_Thread(indexed, {primerRow(forward, "F1", "58"), primerRow(reverse, "R1", "61")},
-                           testing::standardSettings(testing::kSmart));
+    result =
+        RunPCR_Thread(indexed, {primerRow(forward, "F1", "58"), primerRow(reverse, "R1", "61")},
+                      testing::standardSettings(testing::kSmart));
   }
 };
 
@@ -99,8 +101,8 @@ TEST(Amplicons, APrimerMatchingBothStrandsAmplifiesWithItself) {
   target.replace(100, 20, primer);
   target.replace(300, 20, complement(primer));
   IndexedTarget indexed(target);
-  const PcrSearchResult result =
-      RunPCR_Thread(indexed, {primerRow(primer, "Self")}, testing::standardSettings(testing::kSmart));
+  const PcrSearchResult result = RunPCR_Thread(indexed, {primerRow(primer, "Self")},
+                                               testing::standardSettings(testing::kSmart));
   const std::vector<AmplificationClass> amplicons =
       CreateAmplifiedSequence(result.queue.records(), 1000, indexed);
   EXPECT_EQ(pairsOf(amplicons), (std::vector<Pair>{{1, 2}}));
@@ -124,7 +126,8 @@ TEST(Amplicons, ComeInTheOrderOfTheNestedLoopsOverTheQueue) {
     std::vector<PrimerMatchQueueElement> matches;
     const int count = static_cast<int>(random() % 60);
     for (int m = 0; m < count; ++m) {
-      matches.push_back(match(random() % 2 ? "F" : "B", static_cast<std::int64_t>(random() % 300) - 20,
+      matches.push_back(match(random() % 2 ? "F" : "B",
+                              static_cast<std::int64_t>(random() % 300) - 20,
                               std::string(1 + random() % 25, 'C')));
     }
     const std::int64_t limit = static_cast<std::int64_t>(random() % 200) - 10;
@@ -199,10 +202,9 @@ TEST(Amplicons, ScoresAWholePairingAsOneByOne) {
     std::vector<AmplificationClass> single = batch;
     scoreAmplicons(batch, matches, profile, settings, tables);
     for (std::size_t a = 0; a < single.size(); ++a) {
-      const std::int64_t expected =
-          AmpliconScore(single[a], matches[static_cast<std::size_t>(single[a].PrimerF - 1)],
-                        matches[static_cast<std::size_t>(single[a].PrimerB - 1)], profile,
-                        settings, tables);
+      const std::int64_t expected = AmpliconScore(
+          single[a], matches[static_cast<std::size_t>(single[a].PrimerF - 1)],
+          matches[static_cast<std::size_t>(single[a].PrimerB - 1)], profile, settings, tables);
       ASSERT_EQ(batch[a].AmpliconScore, expected) << "round " << round << " amplicon " << a;
     }
   }

@@ -55,15 +55,15 @@ void queueSite(const Search& search, bool backward, const CheckedPrimer& row, st
   if (score.ANS < search.preset.WeakCutOff) return;
   const std::string shown =
       std::string(static_cast<std::size_t>(s < 1 ? 1 - s : 0), ' ') + search.fast.mid(s, length);
-  search.queue.append(NewMatchQueue(backward ? "B" : "F", row.ID, primer, shown, score, s, row,
-                                    search.texts));
+  search.queue.append(
+      NewMatchQueue(backward ? "B" : "F", row.ID, primer, shown, score, s, row, search.texts));
 }
 
 // Every exact occurrence of every variant of the seed at `seedStart` of `strand`.
 void searchSeed(const Search& search, bool backward, const CheckedPrimer& row,
                 const std::string& strand, std::int64_t seedStart, std::set<std::int64_t>& seen) {
-  const std::string seed =
-      strand.substr(static_cast<std::size_t>(seedStart - 1), static_cast<std::size_t>(search.seedSize));
+  const std::string seed = strand.substr(static_cast<std::size_t>(seedStart - 1),
+                                         static_cast<std::size_t>(search.seedSize));
   const std::vector<std::string> variants = ResolveDegeneratePrimer(seed, kAnyDegeneracy);
   for (std::size_t v = 1; v < variants.size(); ++v) {
     for (std::int64_t z = perfect_match(search.fast, 1, variants[v]); z > 0;
@@ -84,10 +84,11 @@ PcrSearchResult literalPcrSearch(std::string_view targetText, const CheckedPrime
   const std::int64_t targetLength = static_cast<std::int64_t>(target.size());
   PcrSearchResult result;
   result.seedSize = settings.preset.SeedSize;
-  if (n > 2000 && targetLength > 70000) result.seedSize = std::max<std::int64_t>(10, result.seedSize);
+  if (n > 2000 && targetLength > 70000)
+    result.seedSize = std::max<std::int64_t>(10, result.seedSize);
   const ScoringTables tables(settings.preset);
-  const Search search{target, fast, settings.preset, result.seedSize, tables, settings.texts,
-                      result.queue};
+  const Search search{target, fast,           settings.preset, result.seedSize,
+                      tables, settings.texts, result.queue};
   const std::int64_t ss = result.seedSize;
   const std::int64_t sl = settings.preset.SeedSlide;
 
@@ -99,7 +100,8 @@ PcrSearchResult literalPcrSearch(std::string_view targetText, const CheckedPrime
     const std::int64_t first = result.queue.recordCount() + 1;
 
     std::set<std::int64_t> forwardSeen;
-    for (std::int64_t i = std::max<std::int64_t>(1, length - ss - sl + 1); i <= length - ss + 1; ++i) {
+    for (std::int64_t i = std::max<std::int64_t>(1, length - ss - sl + 1); i <= length - ss + 1;
+         ++i) {
       searchSeed(search, false, row, p, i, forwardSeen);
     }
     const std::string reversed = complement(p);
@@ -114,8 +116,8 @@ PcrSearchResult literalPcrSearch(std::string_view targetText, const CheckedPrime
     }
     for (const std::int64_t index : brothers) result.queue[index].brothers = brothers;
     if (settings.MatchMaxNumber > 0 && result.queue.recordCount() > settings.MatchMaxNumber) {
-      result.warning = replacePlaceholder(settings.texts.TToomuchMatches, "##N##",
-                                          std::to_string(n - 1 - r));
+      result.warning =
+          replacePlaceholder(settings.texts.TToomuchMatches, "##N##", std::to_string(n - 1 - r));
       result.stop = SearchStop::MatchLimit;
       break;
     }

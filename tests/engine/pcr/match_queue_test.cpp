@@ -38,9 +38,8 @@ std::int64_t columnOf(const std::string& line, const std::string& part) {
 CheckedPrimer row(std::string tm) { return CheckedPrimer{"", "", std::move(tm), "0000007", "3"}; }
 
 TEST(MatchQueue, DescribesAForwardSiteInFiveAlignedLines) {
-  const PrimerMatchQueueElement record =
-      NewMatchQueue("F", "P1", "ACGTACGTAC", "ACGTACGTAC", ScoreClass{100, repeat(kBar, 10)}, 101,
-                    row("58(64)"));
+  const PrimerMatchQueueElement record = NewMatchQueue(
+      "F", "P1", "ACGTACGTAC", "ACGTACGTAC", ScoreClass{100, repeat(kBar, 10)}, 101, row("58(64)"));
   EXPECT_EQ(record.PrimerGeneralInfo,
             "Primer:    P1 (1) 5' ACGTACGTAC 3' (10)\n" + std::string(21, ' ') + repeat(kBar, 10) +
                 "\nCible :     (101) 5' ACGTACGTAC 3' (110)\nScore: 100\nTM: 58.0\n\n");
@@ -56,10 +55,10 @@ TEST(MatchQueue, DescribesABackwardSiteWithTheReverseComplementAndAReversedLine)
                     ScoreClass{90, "//" + repeat(kBar, 7) + ":"}, 5, row("61"));
   // The line reads along the displayed strand: the primer's 3' end comes first.
   EXPECT_EQ(record.matchScore.identitySequence, ":" + repeat(kBar, 7) + "//");
-  EXPECT_EQ(record.PrimerGeneralInfo,
-            "Primer:    P2[compl.] (10) 3' GTAACCGGTT 5' (1)\n" + std::string(30, ' ') + ":" +
-                repeat(kBar, 7) + "//\nCible :                " +
-                "(5) 5' GTAACCGGTT 3' (14)\nScore: 90\nTM: 61.0\n\n");
+  EXPECT_EQ(record.PrimerGeneralInfo, "Primer:    P2[compl.] (10) 3' GTAACCGGTT 5' (1)\n" +
+                                          std::string(30, ' ') + ":" + repeat(kBar, 7) +
+                                          "//\nCible :                " +
+                                          "(5) 5' GTAACCGGTT 3' (14)\nScore: 90\nTM: 61.0\n\n");
 }
 
 TEST(MatchQueue, LinesUpPrimerAlignmentAndSiteWhateverTheIDAndPosition) {
@@ -68,9 +67,9 @@ TEST(MatchQueue, LinesUpPrimerAlignmentAndSiteWhateverTheIDAndPosition) {
     std::string ID;
     std::int64_t start;
   };
-  const std::vector<Case> cases = {
-      {"F", "", 123456}, {"F", "Amorce-\u00E9t\u00E9", -2}, {"F", "X", 5},
-      {"B", "", 1234567890}, {"B", "\u00E9", -15}, {"B", "A-long-primer-name", 7}};
+  const std::vector<Case> cases = {{"F", "", 123456},    {"F", "Amorce-\u00E9t\u00E9", -2},
+                                   {"F", "X", 5},        {"B", "", 1234567890},
+                                   {"B", "\u00E9", -15}, {"B", "A-long-primer-name", 7}};
   for (const Case& c : cases) {
     const std::string site = "   ACGTACGTACGTACGTA";
     PrimerMatchQueueElement record =
@@ -79,8 +78,8 @@ TEST(MatchQueue, LinesUpPrimerAlignmentAndSiteWhateverTheIDAndPosition) {
     const std::vector<std::string> lines = linesOf(record.PrimerGeneralInfo);
     ASSERT_EQ(lines.size(), 6u) << c.ID;  // five lines, then an empty one
     EXPECT_EQ(lines[5], "");
-    const std::string primerShown = c.direction == "F" ? "TTTTTTTTTTTTTTTTTTTTTT"
-                                                       : "AAAAAAAAAAAAAAAAAAAAAA";
+    const std::string primerShown =
+        c.direction == "F" ? "TTTTTTTTTTTTTTTTTTTTTT" : "AAAAAAAAAAAAAAAAAAAAAA";
     const std::int64_t column = columnOf(lines[0], primerShown);
     // The B line is reversed: its last symbol is the "@" the score put first.
     EXPECT_EQ(columnOf(lines[1], c.direction == "F" ? "@" : kBar), column) << c.ID << c.start;

@@ -31,7 +31,8 @@ class RandomInputs {
       if (kind == 0) {
         text += std::string(static_cast<std::size_t>(1 + below(25)), chance(50) ? 'N' : 'n');
       } else if (kind == 1 && text.size() > 50) {
-        const std::size_t from = static_cast<std::size_t>(below(static_cast<int>(text.size()) - 40));
+        const std::size_t from =
+            static_cast<std::size_t>(below(static_cast<int>(text.size()) - 40));
         const std::string copy = text.substr(from, static_cast<std::size_t>(10 + below(30)));
         text += chance(50) ? copy : complement(copy);
       } else {
@@ -70,8 +71,10 @@ class RandomInputs {
     if (chance(30)) settings.preset.SeedSize = 1 + below(12);
     if (chance(30)) settings.preset.SeedSlide = below(9);
     if (chance(20)) settings.preset.WeakCutOff = below(100) - 20;
-    settings.DegAnalysisLimit = std::vector<std::int64_t>{1, 16, 256}[static_cast<std::size_t>(below(3))];
-    settings.MatchMaxNumber = std::vector<std::int64_t>{0, 0, 3, 20, 100}[static_cast<std::size_t>(below(5))];
+    settings.DegAnalysisLimit =
+        std::vector<std::int64_t>{1, 16, 256}[static_cast<std::size_t>(below(3))];
+    settings.MatchMaxNumber =
+        std::vector<std::int64_t>{0, 0, 3, 20, 100}[static_cast<std::size_t>(below(5))];
     return settings;
   }
 
@@ -124,10 +127,9 @@ TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomIn
     IndexedTarget indexed(target);
     for (const std::int64_t threads : {1, 2, 3, 8}) {
       settings.threads = threads;
-      const std::string context = "round " + std::to_string(round) + ", " +
-                                  settings.preset.Name + ", seed " +
-                                  std::to_string(settings.preset.SeedSize) + ", threads " +
-                                  std::to_string(threads);
+      const std::string context = "round " + std::to_string(round) + ", " + settings.preset.Name +
+                                  ", seed " + std::to_string(settings.preset.SeedSize) +
+                                  ", threads " + std::to_string(threads);
       expectSameResult(RunPCR_Thread(indexed, primers, settings), literal, context);
       if (::testing::Test::HasFatalFailure()) return;
     }

@@ -51,7 +51,8 @@ TEST(PcrSearch, APerfectSiteOnEachStrandGivesTwoRecordsThatKnowEachOther) {
   const std::string target =
       targetWith(targetWith(kBackground, kPrimer, 101), complement(kPrimer), 301);
   // "Smart" tries eight seeds on the forward strand: all hit start 101, which is scored once.
-  const PcrSearchResult result = search(target, {primerRow(kPrimer, "P1")}, standardSettings(kSmart));
+  const PcrSearchResult result =
+      search(target, {primerRow(kPrimer, "P1")}, standardSettings(kSmart));
   ASSERT_EQ(result.queue.recordCount(), 2);
   EXPECT_EQ(result.stop, SearchStop::Finished);
   const PrimerMatchQueueElement& forward = result.queue[1];
@@ -126,7 +127,8 @@ TEST(PcrSearch, SitesAtTheEndsOfTheTargetFaceThePrimerBaseForBase) {
       {"backward, 3' end before the start", complement("ACG" + head), "", 0, "", ""},
   };
   for (const EndCase& c : cases) {
-    const PcrSearchResult result = search(target, {primerRow(c.primer, "P")}, standardSettings(kSmart));
+    const PcrSearchResult result =
+        search(target, {primerRow(c.primer, "P")}, standardSettings(kSmart));
     if (c.direction.empty()) {
       EXPECT_EQ(result.queue.recordCount(), 0) << c.name;
       continue;
@@ -198,7 +200,8 @@ TEST(PcrSearch, SkipsPrimersWithMoreVariantsThanTheDegeneracyLimit) {
 TEST(PcrSearch, ReportsProgressPerPrimerAndAnswersCancel) {
   const std::string target = targetWith(kBackground, kPrimer, 101);
   TaskProgress progress;
-  PcrSearchResult result = search(target, {primerRow(kPrimer, "P")}, standardSettings(kSmart), &progress);
+  PcrSearchResult result =
+      search(target, {primerRow(kPrimer, "P")}, standardSettings(kSmart), &progress);
   EXPECT_EQ(progress.done(), 1);
   EXPECT_EQ(progress.total(), 1);
 
@@ -207,7 +210,8 @@ TEST(PcrSearch, ReportsProgressPerPrimerAndAnswersCancel) {
     cancelled.requestCancel();
     PcrSearchSettings settings = standardSettings(kSmart);
     settings.threads = threads;
-    result = search(target, {primerRow(kPrimer, "P"), primerRow(kPrimer, "Q")}, settings, &cancelled);
+    result =
+        search(target, {primerRow(kPrimer, "P"), primerRow(kPrimer, "Q")}, settings, &cancelled);
     EXPECT_EQ(result.stop, SearchStop::Cancelled);
     EXPECT_EQ(result.queue.recordCount(), 0);
     EXPECT_TRUE(result.queue.complete());
@@ -275,8 +279,7 @@ TEST(FindThisPrimerMatch, SearchesOnePrimerUnderTheImposedIDIntoANewQueue) {
   EXPECT_EQ(queue[1].PrimerUID, "0000042");
   EXPECT_EQ(queue[1].MatchColorAsText, "2");
   EXPECT_EQ(queue[1].brothers, (std::vector<std::int64_t>{1}));
-  EXPECT_EQ(FindThisPrimerMatch(kPrimer, false, row0, context)[1].PrimerID,
-            "ImposedReversePrimer");
+  EXPECT_EQ(FindThisPrimerMatch(kPrimer, false, row0, context)[1].PrimerID, "ImposedReversePrimer");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/pcr/seed_index.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/pcr/indexed_target.h"
-#include "engine/pcr/seed_index.h"
 #include "engine/sequence/fast_string.h"
 
 namespace quillon {
@@ -33,20 +34,26 @@ TEST(SeedIndex, FindsEveryPlainSeedLikeTheByteSearch) {
     const int length = std::uniform_int_distribution<int>(0, 3000)(random);
     while (static_cast<int>(target.size()) < length) {
       const int kind = std::uniform_int_distribution<int>(0, 20)(random);
-      if (kind == 0) target += std::string(std::uniform_int_distribution<int>(1, 30)(random), 'N');
-      else if (kind == 1) target += "RYK";
-      else if (kind == 2) target += "ACACACACACAC";
-      else target += "ACGT"[std::uniform_int_distribution<int>(0, 3)(random)];
+      if (kind == 0)
+        target += std::string(std::uniform_int_distribution<int>(1, 30)(random), 'N');
+      else if (kind == 1)
+        target += "RYK";
+      else if (kind == 2)
+        target += "ACACACACACAC";
+      else
+        target += "ACGT"[std::uniform_int_distribution<int>(0, 3)(random)];
     }
     const int seedSize = std::uniform_int_distribution<int>(1, 14)(random);
     const SeedIndex index(target, seedSize);
     for (int query = 0; query < 200; ++query) {
       std::string seed;
       if (query % 2 == 0 && static_cast<int>(target.size()) >= seedSize) {
-        const int at = std::uniform_int_distribution<int>(0, static_cast<int>(target.size()) - seedSize)(random);
+        const int at = std::uniform_int_distribution<int>(
+            0, static_cast<int>(target.size()) - seedSize)(random);
         seed = target.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(seedSize));
       } else {
-        for (int i = 0; i < seedSize; ++i) seed += "ACGT"[std::uniform_int_distribution<int>(0, 3)(random)];
+        for (int i = 0; i < seedSize; ++i)
+          seed += "ACGT"[std::uniform_int_distribution<int>(0, 3)(random)];
       }
       const bool plain = seed.find_first_not_of("ACGT") == std::string::npos;
       const auto expected = plain ? byteSearch(target, seed) : std::vector<std::uint32_t>{};
