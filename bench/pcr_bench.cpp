@@ -150,10 +150,13 @@ struct ChildRun {
 
 // The child's peak resident memory, read from /proc while it runs: the peak that wait4 reports
 // would include the memory of this process, which the child had before it became quillon-cli.
+// Readings taken before the child has become quillon-cli count nothing.
 double peakOfChildMegabytes(pid_t child) {
   std::ifstream status("/proc/" + std::to_string(child) + "/status");
+  bool isCli = false;
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;  // kB
+    if (line.starts_with("Name:")) isCli = line.find("quillon-cli") != std::string::npos;
+    if (line.starts_with("VmHWM:") && isCli) return std::stod(line.substr(6)) / 1024.0;  // kB
   }
   return 0.0;
 }
