@@ -18,5 +18,7 @@ void addListCommand(CLI::App& app);
 // dcaps --target FILE --subst BASE [--enzymes FILE]: the CAPS and dCAPS marker rows.
 void addDcapsCommand(CLI::App& app);
 void addDesignCommand(CLI::App& app);
+// pcr --target FILE --primers FILE: the amplicons (or the matches) of an in-silico PCR.
+void addPcrCommand(CLI::App& app);
 
 }  // namespace quillon::cli

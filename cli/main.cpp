@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   quillon::cli::addListCommand(app);
   quillon::cli::addDcapsCommand(app);
   quillon::cli::addDesignCommand(app);
+  quillon::cli::addPcrCommand(app);
 
   try {
     app.parse(argc, argv);

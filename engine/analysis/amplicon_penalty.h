@@ -29,4 +29,33 @@ AmpliconCorrection PrimerPairAmpliconCorrectionScore(
     const QualitySettings& settings, const ScoringTables& tables, std::string_view nameF = {},
     std::string_view nameB = {});
 
+// The parts of that penalty, for callers that score many amplicons at once.
+
+// The profile windows a product is judged on: every 21st position from the forward primer's
+// start (those before the target skipped along the same steps) up to `last`, the position 10
+// bases before the reverse primer's start, and no further than the profile's last entry.
+inline constexpr std::int64_t kCompositionWindowStep = 21;
+inline constexpr std::int64_t kCompositionStopBeforeReverse = 10;
+std::int64_t firstCompositionWindow(std::int64_t forwardStart);
+
+// What the composition penalty reads from a run of windows.
+struct CompositionSums {
+  std::int64_t windows = 0;
+  std::int64_t gcSum = 0;
+  std::int64_t complexitySum = 0;
+  std::int64_t poor = 0;  // windows of GC under 20 or over 80, or complexity under 20
+
+  void add(int gc, int complexity);
+};
+
+// 5 points per percent of mean GC above GCmax, per percent of mean complexity below 60 and per
+// poor window; nothing without windows.
+std::int64_t compositionPenalty(const CompositionSums& sums, const QualitySettings& settings);
+
+// The penalty without the composition: 5 points per degree between the two Tm and the end-dimer
+// score of the pair, with the dimers' report.
+AmpliconCorrection primerPairPenalty(const PrimerClass& forward, const PrimerClass& reverse,
+                                     const QualitySettings& settings, const ScoringTables& tables,
+                                     std::string_view nameF = {}, std::string_view nameB = {});
+
 }  // namespace quillon

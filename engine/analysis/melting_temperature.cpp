@@ -30,7 +30,6 @@ constexpr double kStrandMolar = 7.5e-8;
 constexpr double kGasConstant = 1.987;  // cal/(K*mol)
 constexpr double kSaltPerStep = 0.368;
 constexpr double kKelvinOffset = 273.15;
-constexpr std::int64_t kLongestNearestNeighbour = 100;
 
 int plainIndex(char letter) {
   const auto found = std::string_view("ACGT").find(
@@ -69,11 +68,15 @@ float nearestNeighbourTm(std::string_view variant) {
   return static_cast<float>(1000.0 * static_cast<double>(deltaH) / entropy - kKelvinOffset);
 }
 
+float gcFormula(float gcPercent, std::int64_t length) {
+  return static_cast<float>(81.5 + 16.6 * std::log10(kSaltMolar) +
+                            0.41 * static_cast<double>(gcPercent) -
+                            675.0 / static_cast<double>(length));
+}
+
 // Products too long for the nearest-neighbour sum.
 float gcFormulaTm(std::string_view variant) {
-  const double gcPercent = GCcomposition(variant);
-  return static_cast<float>(81.5 + 16.6 * std::log10(kSaltMolar) + 0.41 * gcPercent -
-                            675.0 / static_cast<double>(variant.size()));
+  return gcFormula(GCcomposition(variant), std::ssize(variant));
 }
 
 float variantTm(std::string_view variant) {
@@ -82,6 +85,10 @@ float variantTm(std::string_view variant) {
 }
 
 }  // namespace
+
+float gcFormulaTm(std::int64_t gcCount, std::int64_t length) {
+  return gcFormula(GCpercentOf(gcCount, length), length);
+}
 
 NearestNeighbourStep nearestNeighbourStep(char first, char second) {
   const int row = plainIndex(first);

@@ -15,6 +15,14 @@ namespace quillon {
 // on them. Reentrant: the PCR, design and profile workers call it.
 float TMmethodNN(std::string_view sequence, bool resolveDegenerate, std::int64_t degAnalysisLimit);
 
+// Texts longer than this take the GC formula instead of the nearest-neighbour sum.
+inline constexpr std::int64_t kLongestNearestNeighbour = 100;
+
+// The GC formula's Tm of a text of `length` letters holding `gcCount` G or C: what TMmethodNN
+// gives for a plain text longer than kLongestNearestNeighbour, computed without the text, so
+// that products of any size cost the same.
+float gcFormulaTm(std::int64_t gcCount, std::int64_t length);
+
 // Enthalpy (kcal/mol) and entropy (cal/(K*mol)) of one nearest-neighbour step.
 struct NearestNeighbourStep {
   double deltaH = 0.0;

@@ -21,12 +21,20 @@ bool isGC(char c) { return c == 'C' || c == 'G' || c == 'c' || c == 'g'; }
 class SlidingWindow {
  public:
   explicit SlidingWindow(std::string_view target) : target_(target) {
-    letterIndex_.fill(-1);
+    // Every byte maps straight to the index of its upper-case letter: the triplet keys are
+    // computed twice per base, and folding the case each time would double the profile's cost.
+    std::array<unsigned char, 256> upper{};
+    for (int byte = 0; byte < 256; ++byte) {
+      upper[static_cast<std::size_t>(byte)] = static_cast<unsigned char>(std::toupper(byte));
+    }
+    std::array<int, 256> upperIndex{};
+    upperIndex.fill(-1);
     for (char c : target) {
-      const auto upper = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
-      if (letterIndex_[upper] < 0) letterIndex_[upper] = alphabetSize_++;
+      const unsigned char letter = upper[static_cast<unsigned char>(c)];
+      if (upperIndex[letter] < 0) upperIndex[letter] = alphabetSize_++;
       if (alphabetSize_ > static_cast<int>(kMaxAlphabet)) return;
     }
+    for (std::size_t byte = 0; byte < 256; ++byte) letterIndex_[byte] = upperIndex[upper[byte]];
     counts_.assign(kMaxAlphabet * kMaxAlphabet * kMaxAlphabet, 0);
   }
 
@@ -50,14 +58,13 @@ class SlidingWindow {
     std::size_t k = 0;
     for (std::int64_t j = 0; j < 3; ++j) {
       const auto c = static_cast<unsigned char>(target_[static_cast<std::size_t>(at - 1 + j)]);
-      k = k * kMaxAlphabet +
-          static_cast<std::size_t>(letterIndex_[static_cast<unsigned char>(std::toupper(c))]);
+      k = k * kMaxAlphabet + static_cast<std::size_t>(letterIndex_[c]);
     }
     return k;
   }
 
   std::string_view target_;
-  std::array<int, 256> letterIndex_{};
+  std::array<int, 256> letterIndex_{};  // by byte, either case
   int alphabetSize_ = 0;
   std::vector<int> counts_;
   std::int64_t gc_ = 0;

@@ -14,6 +14,8 @@ struct ScoreClass {
   // One symbol per primer position, aligned with the primer as passed in; empty when the
   // site was rejected early.
   std::string identitySequence;
+
+  friend bool operator==(const ScoreClass&, const ScoreClass&) = default;
 };
 
 // Asks matchQuality_v5 for the priming length of the preset the tables were built from.

@@ -78,8 +78,12 @@ std::string invertcase(std::string_view sequence) {
 }
 
 float GCcomposition(const QKFastString& buffer) {
-  if (buffer.Length() == 0) return 0.0f;
-  return static_cast<float>(buffer.CharSetCount("cgCG")) * 100.0f / static_cast<float>(buffer.Length());
+  return GCpercentOf(buffer.CharSetCount("cgCG"), buffer.Length());
+}
+
+float GCpercentOf(std::int64_t gcCount, std::int64_t length) {
+  if (length == 0) return 0.0f;
+  return static_cast<float>(gcCount) * 100.0f / static_cast<float>(length);
 }
 
 float GCcomposition(std::string_view sequence) { return GCcomposition(QKFastDNA(sequence)); }

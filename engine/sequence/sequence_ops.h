@@ -26,6 +26,9 @@ std::string invertcase(std::string_view sequence);
 
 // Percentage of C and G (S does not count); 0 for an empty sequence.
 float GCcomposition(const QKFastString& buffer);
+// The same from a count: `gcCount` G or C among `length` letters, in the 32-bit arithmetic of
+// every GC percent; 0 for length 0.
+float GCpercentOf(std::int64_t gcCount, std::int64_t length);
 float GCcomposition(std::string_view sequence);
 std::int64_t GCnumber(std::string_view sequence);
 

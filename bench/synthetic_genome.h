@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillon::bench {
+
+// A bacterial-sized test genome, the same on every machine: random bases with dispersed
+// repeats (copies of earlier stretches, half of them reverse-complemented, with a few point
+// mutations), tandem repeats of short units, and runs of N.
+std::string syntheticGenome(std::int64_t length, std::uint64_t seed);
+
+// A primer with its ID.
+struct BenchPrimer {
+  std::string ID;
+  std::string sequence;
+};
+
+// `pairs` primer pairs taken from the genome: a forward primer of 18 to 25 bases and a reverse
+// primer 150 to 3,000 bases further on, the reverse complement of its site. One primer in
+// five carries one to three mismatches in its 5' half, as primers with added sites or made
+// for a related strain do. Sites holding N are passed over.
+std::vector<BenchPrimer> primerPairsFrom(const std::string& genome, std::int64_t pairs,
+                                         std::uint64_t seed);
+
+std::string asFasta(const std::string& name, const std::string& sequence);
+std::string primersAsFasta(const std::vector<BenchPrimer>& primers);
+
+}  // namespace quillon::bench

@@ -1,0 +1,180 @@
+#include "engine/pcr/amplicon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/analysis/amplicon_penalty.h"
+#include "engine/analysis/melting_temperature.h"
+#include "engine/primers/primer_class.h"
+#include "engine/sequence/number_text.h"
+#include "engine/sequence/sequence_ops.h"
+
+namespace quillon {
+namespace {
+
+// A match view shows its Tm with one decimal; the figures take the whole degrees of that text.
+std::int64_t wholeDegrees(const PrimerMatchQueueElement& match) {
+  return textToInteger(match.GetTMasString());
+}
+
+PrimerClass reducedMatch(const PrimerMatchQueueElement& match) {
+  return PrimerClass{match.sequence, match.targetStartMatch, match.matchScore.ANS,
+                     wholeDegrees(match)};
+}
+
+// G or C of the product's part inside the target.
+std::int64_t productGC(const IndexedTarget& target, const AmplificationClass& amplicon) {
+  const CutRange cut = clampCut(amplicon.MatchStart, amplicon.size(), target.length());
+  return target.gcCount(cut.offset, cut.count);
+}
+
+struct ReverseStart {
+  std::int64_t start = 0;
+  std::int64_t index = 0;  // queue index
+};
+
+}  // namespace
+
+std::int64_t AmpliconLimitSize(std::string_view field, std::int64_t targetLength) {
+  if (field == "0") return targetLength;
+  return textToInteger(field);
+}
+
+std::string_view ampliconProduct(std::string_view target, const AmplificationClass& amplicon) {
+  const CutRange cut = clampCut(amplicon.MatchStart, amplicon.size(), std::ssize(target));
+  return target.substr(static_cast<std::size_t>(cut.offset), static_cast<std::size_t>(cut.count));
+}
+
+std::vector<AmplificationClass> CreateAmplifiedSequence(
+    std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
+    const IndexedTarget& target) {
+  std::vector<ReverseStart> reverses;
+  for (std::size_t j = 0; j < matches.size(); ++j) {
+    if (matches[j].direction == kBackward) {
+      reverses.push_back({matches[j].targetStartMatch, static_cast<std::int64_t>(j) + 1});
+    }
+  }
+  std::sort(reverses.begin(), reverses.end(), [](const ReverseStart& x, const ReverseStart& y) {
+    return x.start != y.start ? x.start < y.start : x.index < y.index;
+  });
+
+  std::vector<AmplificationClass> amplicons;
+  std::vector<std::int64_t> partners;
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    if (matches[i].direction != kForward) continue;
+    const std::int64_t a = matches[i].targetStartMatch;
+    // Reverse starts L with a < L and L - a <= limit, taken back into queue order.
+    const auto first = std::partition_point(reverses.begin(), reverses.end(),
+                                            [&](const ReverseStart& r) { return r.start <= a; });
+    const auto last = std::partition_point(
+        first, reverses.end(), [&](const ReverseStart& r) { return r.start - a <= limit; });
+    partners.clear();
+    for (auto r = first; r != last; ++r) partners.push_back(r->index);
+    std::sort(partners.begin(), partners.end());
+    for (const std::int64_t j : partners) {
+      const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(j - 1)];
+      AmplificationClass amplicon;
+      amplicon.PrimerF = static_cast<std::int64_t>(i) + 1;
+      amplicon.PrimerB = j;
+      amplicon.MatchStart = a;
+      amplicon.MatchEnd = reverse.targetStartMatch + std::ssize(reverse.sequence);
+      amplicon.GCpercent = GCpercentOf(productGC(target, amplicon),
+                                       std::ssize(ampliconProduct(target.sequence(), amplicon)));
+      amplicons.push_back(amplicon);
+    }
+  }
+  return amplicons;
+}
+
+float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
+                    const PrimerMatchQueueElement& reverse, const IndexedTarget& target) {
+  if (amplicon.TA > 0.0f) return amplicon.TA;
+  const std::int64_t lowerPrimerTm = std::min(wholeDegrees(forward), wholeDegrees(reverse));
+  // The product's Tm: nearest-neighbour up to 100 nucleotides, the GC formula above, which
+  // only needs the product's G and C.
+  const std::string_view product = ampliconProduct(target.sequence(), amplicon);
+  const auto productTm = static_cast<std::int64_t>(
+      std::ssize(product) > kLongestNearestNeighbour
+          ? gcFormulaTm(productGC(target, amplicon), std::ssize(product))
+          : TMmethodNN(product, false, QualitySettings{}.DegAnalysisLimit));
+  amplicon.TA = static_cast<float>(std::round(0.34 * static_cast<double>(lowerPrimerTm) +
+                                              0.46 * static_cast<double>(productTm)));
+  return amplicon.TA;
+}
+
+std::int64_t AmpliconScore(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
+                           const PrimerMatchQueueElement& reverse,
+                           const TargetCompositionProfile& profile, const QualitySettings& settings,
+                           const ScoringTables& tables) {
+  const PrimerClass f = reducedMatch(forward);
+  const PrimerClass b = reducedMatch(reverse);
+  const AmpliconCorrection correction =
+      PrimerPairAmpliconCorrectionScore(f, b, profile, settings, tables);
+  amplicon.AmpliconScore = (f.Quality + b.Quality - correction.score) / 2;
+  return amplicon.AmpliconScore;
+}
+
+namespace {
+
+// Running composition sums along the 21-base chain of one forward match: entry k holds the sums
+// of its first k windows.
+class CompositionChain {
+ public:
+  CompositionChain(std::int64_t forwardStart, const TargetCompositionProfile& profile)
+      : first_(firstCompositionWindow(forwardStart)), profile_(profile), sums_(1) {}
+
+  // The sums of the windows up to `last` (see PrimerPairAmpliconCorrectionScore).
+  const CompositionSums& upTo(std::int64_t last) {
+    last = std::min(last, profile_.lastPosition());
+    const std::int64_t count = last < first_ ? 0 : (last - first_) / kCompositionWindowStep + 1;
+    while (std::ssize(sums_) <= count) {
+      const auto position =
+          static_cast<std::size_t>(first_ + (std::ssize(sums_) - 1) * kCompositionWindowStep);
+      CompositionSums next = sums_.back();
+      next.add(profile_.TargetGCcompositionArray[position],
+               profile_.TargetComplexityArray[position]);
+      sums_.push_back(next);
+    }
+    return sums_[static_cast<std::size_t>(count)];
+  }
+
+ private:
+  std::int64_t first_;
+  const TargetCompositionProfile& profile_;
+  std::vector<CompositionSums> sums_;
+};
+
+}  // namespace
+
+void scoreAmplicons(std::span<AmplificationClass> amplicons,
+                    std::span<const PrimerMatchQueueElement> matches,
+                    const TargetCompositionProfile& profile, const QualitySettings& settings,
+                    const ScoringTables& tables) {
+  using PairKey = std::tuple<std::string, std::string, std::int64_t, std::int64_t>;
+  std::map<PairKey, std::int64_t> pairPenalties;
+  std::size_t runStart = 0;
+  while (runStart < amplicons.size()) {
+    const std::int64_t forwardIndex = amplicons[runStart].PrimerF;
+    const PrimerClass f = reducedMatch(matches[static_cast<std::size_t>(forwardIndex - 1)]);
+    CompositionChain chain(f.pos, profile);
+    std::size_t a = runStart;
+    for (; a < amplicons.size() && amplicons[a].PrimerF == forwardIndex; ++a) {
+      const PrimerClass b =
+          reducedMatch(matches[static_cast<std::size_t>(amplicons[a].PrimerB - 1)]);
+      const PairKey key{f.seq, b.seq, f.TM, b.TM};
+      auto known = pairPenalties.find(key);
+      if (known == pairPenalties.end()) {
+        known = pairPenalties.emplace(key, primerPairPenalty(f, b, settings, tables).score).first;
+      }
+      const std::int64_t penalty =
+          known->second +
+          compositionPenalty(chain.upTo(b.pos - kCompositionStopBeforeReverse), settings);
+      amplicons[a].AmpliconScore = (f.Quality + b.Quality - penalty) / 2;
+    }
+    runStart = a;
+  }
+}
+
+}  // namespace quillon

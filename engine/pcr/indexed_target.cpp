@@ -1,0 +1,36 @@
+#include "engine/pcr/indexed_target.h"
+
+namespace quillon {
+
+namespace {
+
+std::string upperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& letter : upper) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace
+
+IndexedTarget::IndexedTarget(std::string_view targetText)
+    : upper_(upperCase(targetText)), gc_(upper_) {}
+
+const SeedIndex* IndexedTarget::seedIndex(int seedSize, const TaskProgress* progress) {
+  const std::lock_guard lock(mutex_);
+  auto found = indexes_.find(seedSize);
+  if (found != indexes_.end()) return found->second.get();
+  std::unique_ptr<SeedIndex> index = SeedIndex::build(upper_, seedSize, progress);
+  if (index == nullptr) return nullptr;
+  return indexes_.emplace(seedSize, std::move(index)).first->second.get();
+}
+
+std::size_t IndexedTarget::indexBytes() const {
+  const std::lock_guard lock(mutex_);
+  std::size_t bytes = 0;
+  for (const auto& [seedSize, index] : indexes_) bytes += index->memoryBytes();
+  return bytes;
+}
+
+}  // namespace quillon

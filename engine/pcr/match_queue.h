@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/pcr/checked_primers.h"
+#include "engine/pcr/match_quality.h"
+#include "engine/texts/localized_texts.h"
+
+namespace quillon {
+
+// The words of a match's description and of the search's warning. They default to English;
+// the window takes them from the localized text table.
+struct MatchQueueTexts {
+  std::string TShortLabelPrimer = "Primer:";
+  std::string TShortTarget = "Cible :";
+  std::string TColon = ": ";
+  std::string TToomuchMatches = "Too much matches ! Skip ##N## last checked primers!";
+
+  static MatchQueueTexts from(const LocalizedTexts& texts);
+};
+
+// The description of the record that closes a finished search.
+inline constexpr std::string_view kEndOfQueue = "##END_OF_QUEUE##";
+// IDs of the records of the single-primer search of the design window.
+inline constexpr std::string_view kImposedForwardPrimer = "ImposedForwardPrimer";
+inline constexpr std::string_view kImposedReversePrimer = "ImposedReversePrimer";
+// Directions: "F" reads left to right on the displayed strand (it anneals to its
+// complement), "B" anneals to the displayed strand and reads right to left.
+inline constexpr std::string_view kForward = "F";
+inline constexpr std::string_view kBackward = "B";
+
+// One primer site found on the target.
+struct PrimerMatchQueueElement {
+  std::string PrimerID;
+  std::string sequence;  // the primer as written in the list, 5' to 3', case kept
+  // 1-based target position of the leftmost base of the site on the displayed strand (the
+  // primer's 5' end for "F", its 3' end for "B"); 0 or less when the primer runs past the
+  // start of the target.
+  std::int64_t targetStartMatch = 0;
+  // The site on the displayed strand, left to right: a space for each position before the
+  // start of the target, then the target's letters, cut at its end.
+  std::string targetSequence;
+  // For "B" the alignment line is reversed so that it reads along the displayed strand.
+  ScoreClass matchScore;
+  std::string direction;
+  std::string identitySequence;   // never filled: the line lives in matchScore
+  float TM = 0.0f;                // the number at the start of the primer's Tm text
+  std::string PrimerGeneralInfo;  // the five-line description, or kEndOfQueue
+  std::string MatchColorAsText;   // the primer's family row
+  std::string PrimerUID;
+  // Queue indexes of every site of the same primer, this one included, in queue order.
+  std::vector<std::int64_t> brothers;
+
+  // Builds PrimerGeneralInfo: the primer, the alignment line and the target site in one
+  // column each, then the score and the Tm.
+  void ConstructPrimerGeneralInfo(const MatchQueueTexts& texts = {});
+  // TM with one decimal, as 58.0.
+  std::string GetTMasString() const;
+  bool isEndMarker() const { return PrimerGeneralInfo == kEndOfQueue; }
+
+  friend bool operator==(const PrimerMatchQueueElement&, const PrimerMatchQueueElement&) = default;
+};
+
+// The sites of a search in the order they were found. Slot 0 stays empty so that queue
+// indexes (and `brothers`) count from 1; a finished search ends with the end marker.
+class MatchQueue {
+ public:
+  MatchQueue();
+
+  // Back to the one empty slot.
+  void clear();
+  void append(PrimerMatchQueueElement record);
+  void appendEndMarker();
+  bool complete() const;
+
+  // The records 1..n, the end marker left out.
+  std::span<const PrimerMatchQueueElement> records() const;
+  std::int64_t recordCount() const { return std::ssize(records()); }
+  // Every slot: the empty slot 0, the records, then the end marker when present.
+  const std::vector<PrimerMatchQueueElement>& elements() const { return elements_; }
+  const PrimerMatchQueueElement& operator[](std::int64_t index) const;
+  PrimerMatchQueueElement& operator[](std::int64_t index);
+
+  friend bool operator==(const MatchQueue&, const MatchQueue&) = default;
+
+ private:
+  std::vector<PrimerMatchQueueElement> elements_;
+};
+
+// Builds the record of one site from the primer's row: the Tm, family and UID come from
+// it, and the description is built. A "B" record gets its alignment line reversed. The
+// caller appends it (a worker gathers one primer's records before they join the queue).
+PrimerMatchQueueElement NewMatchQueue(std::string_view direction, std::string_view ID,
+                                      std::string_view primer, std::string_view site,
+                                      ScoreClass score, std::int64_t start,
+                                      const CheckedPrimer& row, const MatchQueueTexts& texts = {});
+
+// The text read backwards letter by letter, keeping each UTF-8 letter (the pair symbol of
+// an alignment line takes two bytes) whole.
+std::string reverseLetters(std::string_view text);
+
+}  // namespace quillon

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/task_progress.h"
+
+namespace quillon {
+
+// Every position of the upper-case target where a seed of `seedSize` plain bases (A, C, G, T)
+// starts, grouped by seed, so that the match search answers each seed without scanning the
+// target. Windows holding any other letter (N runs, degenerate codes) are never hits, which is
+// what a byte search for a plain seed gives. Built once per target and seed size.
+class SeedIndex {
+ public:
+  // The index keeps a view of `target`: the text must outlive it and stay unchanged.
+  SeedIndex(std::string_view target, int seedSize);
+
+  // The same, built on a worker: null when `progress` asks for cancellation before the index
+  // is complete, which it checks every million bases.
+  static std::unique_ptr<SeedIndex> build(std::string_view target, int seedSize,
+                                          const TaskProgress* progress);
+
+  int seedSize() const { return seedSize_; }
+  std::string_view target() const { return target_; }
+
+  // 0-based start offsets of the exact occurrences of `seed`, ascending. A seed whose length
+  // differs from seedSize(), or that holds a letter other than A, C, G, T, has none.
+  std::span<const std::uint32_t> occurrences(std::string_view seed) const;
+
+  // Bytes held by the index, for memory figures.
+  std::size_t memoryBytes() const;
+
+ private:
+  SeedIndex(std::string_view target, int seedSize, const TaskProgress* progress);
+  // False when cancelled.
+  bool fill(const TaskProgress* progress);
+  std::uint32_t bucketOf(std::string_view prefix) const;
+  bool sortBucketsBySuffix(const TaskProgress* progress);
+
+  std::string_view target_;
+  int seedSize_;
+  int prefixLength_;                        // letters that pick the bucket
+  std::vector<std::uint32_t> bucketStart_;  // 4^prefixLength_ + 1 offsets into positions_
+  std::vector<std::uint32_t> positions_;    // grouped by prefix, then by the rest of the seed
+  bool complete_ = false;
+};
+
+// The code of a plain base, -1 for any other letter.
+inline int plainBaseCode(char base) {
+  switch (base) {
+    case 'A':
+      return 0;
+    case 'C':
+      return 1;
+    case 'G':
+      return 2;
+    case 'T':
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace quillon

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/primers/primer_list_file.h"
+#include "engine/sequence/sequence_ops.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::stringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+void write(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string randomBases(std::size_t length, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::string bases;
+  for (std::size_t i = 0; i < length; ++i) bases += "ACGT"[random() % 4];
+  return bases;
+}
+
+// A phage-sized synthetic target (48,502 bases) with two primer pairs: one whose forward primer
+// sits at 101 and whose reverse primer starts at 301 on the other strand (a 220 bp product),
+// one around 20,001 to 20,722, and a primer whose 3' end runs off the end of the target.
+class PcrCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("quillon-cli-pcr-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    target_ = randomBases(48502, 2024);
+    target_.replace(100, 20, forward1_);
+    target_.replace(300, 20, quillon::complement(reverse1_));
+    std::string fasta = ">synthetic phage\n";
+    for (std::size_t at = 0; at < target_.size(); at += 60) fasta += target_.substr(at, 60) + "\n";
+    write(folder_ / "phage.fa", fasta);
+    primers_ = {{"F1", forward1_},
+                {"R1", reverse1_},
+                {"F2", target_.substr(20000, 22)},
+                {"R2", quillon::complement(target_.substr(20700, 22))},
+                {"End", target_.substr(target_.size() - 17) + "ACG"}};
+    std::string tab;
+    std::string fastaPrimers;
+    quillon::PrimerStore store;
+    for (const auto& [id, sequence] : primers_) {
+      tab += sequence + "\t" + id + "\n";
+      fastaPrimers += ">" + id + "\n" + sequence + "\n";
+      quillon::PrimerRecord& record = store.row(store.NewPrimerMethod());
+      record[quillon::kIDColumn] = id;
+      record[quillon::kSequenceColumn] = sequence;
+    }
+    write(folder_ / "primers.txt", tab);
+    write(folder_ / "primers.fa", fastaPrimers);
+    quillon::SavePrimerList(folder_ / "primers.qpl", store, "");
+    write(folder_ / "empty.fa", "");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  CliRun run(const std::string& arguments) const {
+    const std::string command = std::string("cd '") + folder_.string() + "' && '" +
+                                QUILLON_CLI_PATH + "' pcr " + arguments + " >out 2>err";
+    const int raw = std::system(command.c_str());
+    return CliRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(folder_ / "out"),
+                  slurp(folder_ / "err")};
+  }
+
+  // GC percent of target positions first..last (1-based), with one decimal.
+  std::string gcOf(std::int64_t first, std::int64_t last) const {
+    const std::string product = target_.substr(static_cast<std::size_t>(first - 1),
+                                               static_cast<std::size_t>(last - first + 1));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", quillon::GCcomposition(product));
+    return text;
+  }
+
+  fs::path folder_;
+  std::string target_;
+  std::string forward1_ = randomBases(20, 1);
+  std::string reverse1_ = randomBases(20, 2);
+  std::vector<std::pair<std::string, std::string>> primers_;
+};
+
+// The fields before the Tm and the score, which depend on the rating.
+std::string amplicon(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream stream(line);
+  for (std::string field; std::getline(stream, field, '\t');) fields.push_back(field);
+  EXPECT_EQ(fields.size(), 8u) << line;
+  if (fields.size() != 8u) return line;
+  const int ta = std::stoi(fields[6]);
+  const int score = std::stoi(fields[7]);
+  EXPECT_TRUE(ta > 40 && ta < 80) << line;
+  EXPECT_LE(score, 100) << line;
+  return fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3] + " " + fields[4] + " " +
+         fields[5];
+}
+
+TEST_F(PcrCommand, PrintsTheAmpliconsInOrderOfTheirForwardThenReverseMatch) {
+  const CliRun result = run("--target phage.fa --primers primers.txt");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string> lines = linesOf(result.out);
+  ASSERT_EQ(lines.size(), 5u) << result.out;
+  EXPECT_EQ(lines[0], "#forward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore");
+  EXPECT_EQ(amplicon(lines[1]), "F1 R1 101 320 220 " + gcOf(101, 320));
+  EXPECT_EQ(amplicon(lines[2]), "F1 R2 101 20722 20622 " + gcOf(101, 20722));
+  // "Smart" finds a weak site of the last primer on the reverse strand at 9,135 (its 3' end
+  // cannot anneal at the end of the target).
+  EXPECT_EQ(amplicon(lines[3]), "F1 End 101 9154 9054 " + gcOf(101, 9154));
+  // R1 at 301 lies before the forward primer F2, so F2 pairs with R2 only.
+  EXPECT_EQ(amplicon(lines[4]), "F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+  EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt --limit 250").out).size(), 2u);
+  EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt --limit 150").out).size(), 1u);
+}
+
+TEST_F(PcrCommand, PrintsTheMatchesInQueueOrder) {
+  const CliRun result = run("--target phage.fa --primers primers.fa --matches --preset classic");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string bar = "\u01C0";
+  std::string f1Line = "//";
+  for (int i = 0; i < 18; ++i) f1Line += bar;
+  std::string r1Line;
+  for (int i = 0; i < 18; ++i) r1Line += bar;
+  r1Line += "//";
+  const std::vector<std::string> lines = linesOf(result.out);
+  ASSERT_EQ(lines.size(), 5u) << result.out;  // "Classic" misses End's weak site
+  EXPECT_EQ(lines[0], "#id\tdirection\tstart\tscore\tsite\talignment");
+  EXPECT_EQ(lines[1], "F1\tF\t101\t100\t" + forward1_ + "\t" + f1Line);
+  EXPECT_EQ(lines[2], "R1\tB\t301\t100\t" + quillon::complement(reverse1_) + "\t" + r1Line);
+  EXPECT_TRUE(lines[3].starts_with("F2\tF\t20001\t100\t")) << lines[3];
+  EXPECT_TRUE(lines[4].starts_with("R2\tB\t20701\t100\t")) << lines[4];
+}
+
+TEST_F(PcrCommand, GivesTheSameOutputForEveryPrimerFileKindAndThreadCount) {
+  const CliRun reference = run("--target phage.fa --primers primers.txt --threads 1");
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  for (const std::string arguments :
+       {"--primers primers.fa --threads 3", "--primers primers.qpl", "--primers primers.txt"}) {
+    const CliRun other = run("--target phage.fa " + arguments);
+    EXPECT_EQ(other.status, 0) << arguments << other.err;
+    EXPECT_EQ(other.out, reference.out) << arguments;
+  }
+}
+
+TEST_F(PcrCommand, WarnsOnStandardErrorWhenTheMatchLimitStopsTheSearch) {
+  const CliRun result = run("--target phage.fa --primers primers.txt --matches --max-matches 2");
+  EXPECT_EQ(result.status, 0);
+  // F1, R1, then F2 brings the matches above 2: R2 and End are skipped.
+  EXPECT_EQ(linesOf(result.out).size(), 4u);
+  EXPECT_EQ(result.err, "quillon-cli: Too much matches ! Skip 2 last checked primers!\n");
+}
+
+TEST_F(PcrCommand, RefusesBadFilesAndOptionsWithOneLineAndStatusTwo) {
+  const std::vector<std::string> cases = {
+      "--target missing.fa --primers primers.txt",
+      "--target phage.fa --primers missing.txt",
+      "--target phage.fa --primers empty.fa",
+      "--target empty.fa --primers primers.txt",
+      "--target phage.fa --primers primers.txt --preset Turbo",
+      "--target phage.fa --primers primers.txt --limit 2kb",
+      "--target phage.fa --primers primers.txt --max-matches -1",
+      "--target phage.fa --primers primers.txt --threads -2",
+      "--target phage.fa",
+  };
+  for (const std::string& arguments : cases) {
+    const CliRun result = run(arguments);
+    EXPECT_EQ(result.status, 2) << arguments;
+    EXPECT_EQ(result.out, "") << arguments;
+    EXPECT_EQ(linesOf(result.err).size(), 1u) << arguments << ": " << result.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The indexed, threaded search against the literal one on random inputs.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/pcr/pcr_search.h"
+#include "engine/sequence/sequence_ops.h"
+#include "literal_pcr_search.h"
+#include "pcr_test_support.h"
+
+namespace quillon {
+namespace {
+
+class RandomInputs {
+ public:
+  explicit RandomInputs(std::uint32_t seed) : random_(seed) {}
+
+  int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+  bool chance(int percent) { return below(100) < percent; }
+
+  // Random bases in both cases, N runs, and copies of earlier stretches (some reverse
+  // complemented) so that primers find several sites.
+  std::string target() {
+    const int length = below(4000);
+    std::string text;
+    while (std::ssize(text) < length) {
+      const int kind = below(40);
+      if (kind == 0) {
+        text += std::string(static_cast<std::size_t>(1 + below(25)), chance(50) ? 'N' : 'n');
+      } else if (kind == 1 && text.size() > 50) {
+        const std::size_t from =
+            static_cast<std::size_t>(below(static_cast<int>(text.size()) - 40));
+        const std::string copy = text.substr(from, static_cast<std::size_t>(10 + below(30)));
+        text += chance(50) ? copy : complement(copy);
+      } else {
+        text += "ACGTacgt"[below(8)];
+      }
+    }
+    return text;
+  }
+
+  // Stretches of the target on either strand, possibly hanging over its ends, mutated,
+  // degenerate, with lower-case tails; now and then a random or a very degenerate one.
+  std::string primer(const std::string& target) {
+    const int length = below(31);
+    if (chance(5)) return std::string(static_cast<std::size_t>(length), 'N');
+    std::string primer;
+    const auto size = static_cast<int>(target.size());
+    // 0-based, may fall outside the target; one primer in four overlaps one of its ends.
+    int start = below(size + 20) - 10;
+    if (chance(12)) start = below(12) - 10;
+    if (chance(12)) start = size - length + below(12);
+    for (int i = 0; i < length; ++i) {
+      const int at = start + i;
+      primer += (at >= 0 && at < size && !chance(3)) ? target[static_cast<std::size_t>(at)]
+                                                     : "ACGT"[below(4)];
+    }
+    for (char& letter : primer) {
+      if (letter == 'N' || letter == 'n') letter = "ACGT"[below(4)];
+      if (chance(4)) letter = "ACGTRYKMSWBDHVN"[below(15)];
+      if (chance(10)) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return chance(50) ? primer : complement(primer);
+  }
+
+  PcrSearchSettings settings() {
+    PcrSearchSettings settings = testing::standardSettings(below(3));
+    if (chance(30)) settings.preset.SeedSize = 1 + below(12);
+    if (chance(30)) settings.preset.SeedSlide = below(9);
+    if (chance(20)) settings.preset.WeakCutOff = below(100) - 20;
+    settings.DegAnalysisLimit =
+        std::vector<std::int64_t>{1, 16, 256}[static_cast<std::size_t>(below(3))];
+    settings.MatchMaxNumber =
+        std::vector<std::int64_t>{0, 0, 3, 20, 100}[static_cast<std::size_t>(below(5))];
+    return settings;
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+std::string describe(const PrimerMatchQueueElement& record) {
+  return record.direction + " " + record.PrimerID + " " + std::to_string(record.targetStartMatch) +
+         " " + std::to_string(record.matchScore.ANS) + " [" + record.targetSequence + "]";
+}
+
+void expectSameResult(const PcrSearchResult& indexed, const PcrSearchResult& literal,
+                      const std::string& context) {
+  ASSERT_EQ(indexed.queue.elements().size(), literal.queue.elements().size()) << context;
+  for (std::size_t i = 0; i < literal.queue.elements().size(); ++i) {
+    ASSERT_EQ(indexed.queue.elements()[i], literal.queue.elements()[i])
+        << context << " record " << i << ": " << describe(indexed.queue.elements()[i]) << " vs "
+        << describe(literal.queue.elements()[i]);
+  }
+  EXPECT_EQ(indexed.stop, literal.stop) << context;
+  EXPECT_EQ(indexed.warning, literal.warning) << context;
+  EXPECT_EQ(indexed.seedSize, literal.seedSize) << context;
+}
+
+TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomInputs) {
+  RandomInputs random(20240611);
+  std::int64_t records = 0;
+  std::int64_t limitStops = 0;
+  std::int64_t pastTheStart = 0;  // sites of primers hanging off the start of the target
+  std::int64_t pastTheEnd = 0;    // ... and off its end
+  std::int64_t degenerate = 0;
+  for (int round = 0; round < 120; ++round) {
+    const std::string target = random.target();
+    CheckedPrimers primers;
+    const int count = random.below(40);
+    for (int p = 0; p < count; ++p) {
+      primers.push_back(testing::primerRow(random.primer(target), "P" + std::to_string(p),
+                                           std::to_string(50 + random.below(20))));
+    }
+    PcrSearchSettings settings = random.settings();
+    const PcrSearchResult literal = testing::literalPcrSearch(target, primers, settings);
+    records += literal.queue.recordCount();
+    limitStops += literal.stop == SearchStop::MatchLimit ? 1 : 0;
+    for (const PrimerMatchQueueElement& record : literal.queue.records()) {
+      pastTheStart += record.targetStartMatch < 1 ? 1 : 0;
+      pastTheEnd += record.targetSequence.size() < record.sequence.size() ? 1 : 0;
+      degenerate += record.sequence.find_first_not_of("ACGTacgt") != std::string::npos ? 1 : 0;
+    }
+    IndexedTarget indexed(target);
+    for (const std::int64_t threads : {1, 2, 3, 8}) {
+      settings.threads = threads;
+      const std::string context = "round " + std::to_string(round) + ", " + settings.preset.Name +
+                                  ", seed " + std::to_string(settings.preset.SeedSize) +
+                                  ", threads " + std::to_string(threads);
+      expectSameResult(RunPCR_Thread(indexed, primers, settings), literal, context);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+  // The inputs must reach the cases that matter for the comparison to mean anything.
+  EXPECT_GT(records, 300);
+  EXPECT_GT(limitStops, 5);
+  EXPECT_GT(pastTheStart, 5);
+  EXPECT_GT(pastTheEnd, 5);
+  EXPECT_GT(degenerate, 20);
+  std::cout << records << " records, " << limitStops << " stops on the limit, " << pastTheStart
+            << " before the start, " << pastTheEnd << " past the end, " << degenerate
+            << " degenerate\n";
+}
+
+TEST(PcrSearchEquivalence, EqualsTheLiteralSearchWhenManyPrimersEnlargeTheSeed) {
+  RandomInputs random(77);
+  std::string target;
+  while (target.size() <= 70000) target += random.target();
+  CheckedPrimers primers;
+  for (int p = 0; p < 2001; ++p) primers.push_back(testing::primerRow(random.primer(target), "P"));
+  for (const int preset : {testing::kSmart, testing::kFastAndFurious}) {
+    PcrSearchSettings settings = testing::standardSettings(preset);
+    const PcrSearchResult literal = testing::literalPcrSearch(target, primers, settings);
+    EXPECT_EQ(literal.seedSize, 10);
+    EXPECT_GT(literal.queue.recordCount(), 200);
+    settings.threads = 2;
+    IndexedTarget indexed(target);
+    expectSameResult(RunPCR_Thread(indexed, primers, settings), literal, settings.preset.Name);
+  }
+}
+
+}  // namespace
+}  // namespace quillon
