@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "cli/sequence_args.h"
 #include "engine/analysis/target_profile.h"
 #include "engine/design/design_search.h"
+#include "engine/design/imposed_primer_search.h"
 #include "engine/design/design_start.h"
 #include "engine/sequence/number_text.h"
 #include "engine/sequence/sequence_ops.h"
@@ -99,38 +98,6 @@ void readZonesAndLengths(const DesignOptions& options, DesignParameters& p,
   }
 }
 
-std::string requirePlainPrimer(const std::string& primer, const char* option) {
-  requireSequence(primer, option);
-  if (trimTarget(primer, false) != primer) {
-    failWith(std::string(option) + " \"" + primer +
-             "\" must be a plain sequence of A, C, G and T: it is sought as it stands.");
-  }
-  return primer;
-}
-
-std::string upperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-// Stands in for the single-primer match search until that search is part of the engine,
-// when the wiring passes it instead: only exact sites are found, each scored 100.
-FindThisPrimerMatch exactSitesOn(const std::string& upperTarget) {
-  return [&upperTarget](std::string_view primer, bool) {
-    std::vector<ImposedMatch> sites;
-    const std::string forward = upperCase(std::string(primer));
-    const std::string reverse = complement(forward);
-    for (const auto& [site, direction] : {std::pair{forward, 'F'}, std::pair{reverse, 'B'}}) {
-      for (auto at = upperTarget.find(site); at != std::string::npos;
-           at = upperTarget.find(site, at + 1)) {
-        sites.push_back({static_cast<std::int64_t>(at) + 1, 100, direction});
-      }
-    }
-    return sites;
-  };
-}
-
 void printCompletion(const DesignParameters& p) {
   std::cerr << "forward zone: " << p.xFmin << "-" << p.xFmax << "\n"
             << "reverse zone: " << p.xBmin << "-" << p.xBmax << "\n"
@@ -159,23 +126,29 @@ void design(DesignOptions& options) {
   p.OnlyLowercaseAttheEndOption = options.lowerCaseEnd.has_value();
   if (options.lowerCaseEnd) p.LowerCaseAtEndXvalue = *options.lowerCaseEnd;
   if (!options.forwardPrimer.empty()) {
-    p.imposedFprim = requirePlainPrimer(options.forwardPrimer, "--forward");
+    requireSequence(options.forwardPrimer, "--forward");
+    p.imposedFprim = options.forwardPrimer;
   }
   if (!options.reversePrimer.empty()) {
-    p.imposedBprim = requirePlainPrimer(options.reversePrimer, "--reverse");
+    requireSequence(options.reversePrimer, "--reverse");
+    p.imposedBprim = options.reversePrimer;
   }
 
-  const std::string upperTarget = upperCase(reading.sequence);
+  IndexedTarget indexed(reading.sequence);
   TaskProgress progress;
   const TargetCompositionProfile profile =
-      buildTargetCompositionProfile(upperTarget, progress).value_or(TargetCompositionProfile{});
+      buildTargetCompositionProfile(indexed.sequence(), progress).value_or(TargetCompositionProfile{});
   const LocalizedTexts& texts = LocalizedTexts::englishDefaults();
-  const DesignContext context{reading.sequence, profile, settings, standardScoringTables(), texts};
+  const MATCH_preset preset = standardMatchPresets()[kStandardChosenPreset];
+  const ScoringTables& tables = standardScoringTables();
+  const DesignContext context{reading.sequence, profile, settings, tables, texts};
+  const MatchQueueTexts queueTexts = MatchQueueTexts::from(texts);
 
   // No one to ask: a caution about the imposed primer is answered "Continue", and it heads
   // the summary printed below.
   const DesignSearchPlan plan =
-      prepareDesignSearch(p, context, exactSitesOn(upperTarget), ShowCustomDialog{});
+      prepareDesignSearch(p, context, imposedPrimerSearch(indexed, preset, tables, queueTexts),
+                          ShowCustomDialog{});
   if (plan.outcome != DesignStartOutcome::Ready) failWith(plan.message);
   printCompletion(plan.parameters);
   const auto result = runDesignSearch(plan, context, progress);

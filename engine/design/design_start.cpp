@@ -47,7 +47,7 @@ bool continuePast(const std::string& caution, const ShowCustomDialog& askToConti
 // other strand.
 std::variant<ImposedMatch, std::string> singleSite(const ImposedText& imposed,
                                                    const DesignContext& context,
-                                                   const FindThisPrimerMatch& findMatches) {
+                                                   const ImposedPrimerMatchFinder& findMatches) {
   std::vector<ImposedMatch> sites;
   if (!imposed.primer.empty() && findMatches) sites = findMatches(imposed.primer, imposed.forward);
   if (sites.empty()) return context.texts.Mulltilinguisme("TCautionPrimerNotinTarget");
@@ -67,7 +67,7 @@ std::int64_t imposedPrimerTm(std::string_view primer, const QualitySettings& set
 
 DesignSearchPlan prepareDesignSearch(const DesignParameters& parameters,
                                      const DesignContext& context,
-                                     const FindThisPrimerMatch& findMatches,
+                                     const ImposedPrimerMatchFinder& findMatches,
                                      const ShowCustomDialog& askToContinue) {
   DesignSearchPlan plan;
   plan.parameters = parameters;

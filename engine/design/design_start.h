@@ -24,7 +24,7 @@ struct ImposedMatch {
 
 // The single-primer match search: every site of `primer` on both strands of the target.
 // `forward` tells which imposed primer is searched, for the sites' names.
-using FindThisPrimerMatch =
+using ImposedPrimerMatchFinder =
     std::function<std::vector<ImposedMatch>(std::string_view primer, bool forward)>;
 
 // Asks the user a Continue/Stop question about the imposed primer; true for "Continue".
@@ -60,7 +60,7 @@ struct DesignSearchPlan {
 // rounded), and its quality from the match score. Runs on the interface thread: it may ask.
 DesignSearchPlan prepareDesignSearch(const DesignParameters& parameters,
                                      const DesignContext& context,
-                                     const FindThisPrimerMatch& findMatches,
+                                     const ImposedPrimerMatchFinder& findMatches,
                                      const ShowCustomDialog& askToContinue);
 
 // The messages for an imposed primer that cannot be used.

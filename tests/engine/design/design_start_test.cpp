@@ -24,7 +24,7 @@ struct FakeMatchSearch {
   std::vector<ImposedMatch> sites;
   std::vector<std::string> asked;
 
-  FindThisPrimerMatch function() {
+  ImposedPrimerMatchFinder function() {
     return [this](std::string_view primer, bool) {
       asked.emplace_back(primer);
       return sites;
