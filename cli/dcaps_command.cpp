@@ -14,6 +14,7 @@
 #include "engine/enzymes/rebase_file.h"
 #include "engine/enzymes/rebase_reader.h"
 #include "engine/io/file_io.h"
+#include "engine/io/input_limits.h"
 #include "engine/target/target_file_reader.h"
 
 namespace quillon::cli {
@@ -30,7 +31,7 @@ constexpr std::string_view kRebaseSupplierHeader = "REBASE codes for commercial 
 // The enzymes of a file given on the command line: the user's enzyme list, or a REBASE
 // data file in the withrefm layout. Anything wrong with it ends the run.
 EnzymeDatabase enzymesOfFile(const std::string& file) {
-  const std::string text = readWholeFile(file);
+  const std::string text = readWholeFile(file, kMaxEnzymeFileBytes, "an enzyme file");
   const std::string fileName = std::filesystem::path(file).filename().string();
   if (text.starts_with(kEnzymeListTitle)) {
     EnzymeListReading reading = LoadRE_File(text, fileName);

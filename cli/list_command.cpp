@@ -9,6 +9,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "engine/io/file_io.h"
+#include "engine/io/input_limits.h"
 #include "engine/primers/delimited_import.h"
 #include "engine/primers/fasta_primer_reader.h"
 #include "engine/primers/primer_list_file.h"
@@ -95,7 +96,7 @@ void printPrimers(const PrimerStore& store) {
 }
 
 void runList(const ListOptions& options) {
-  const std::string content = readWholeFile(options.file);
+  const std::string content = readWholeFile(options.file, kMaxPrimerFileBytes, "a primer file");
   ReadPrimers read;
   try {
     read = readPrimers(options, content);

@@ -47,6 +47,36 @@ std::string cellValue(int column, const std::string& field, PrimerStore& store,
   }
 }
 
+// The file's records without the blank ones after line 1, refused beyond the most primers a
+// list can hold before they take more memory.
+std::vector<DelimitedRecord> readPrimerRecords(std::string_view text, char delimiter,
+                                               const DelimitedImportOptions& options,
+                                               const PrimerListTexts& texts) {
+  const auto maxRecords = options.maxPrimers + (options.skipTitleLine ? 1 : 0);
+  std::vector<DelimitedRecord> records;
+  DelimitedRecordReader reader(text, delimiter, options.ChoosenColumn.size() + 1);
+  while (!reader.atEnd()) {
+    DelimitedRecord record = reader.next();
+    if (!records.empty() && allFieldsEmpty(record)) continue;
+    if (static_cast<std::int64_t>(records.size()) == maxRecords) {
+      refuseTooManyPrimers(texts, options.maxPrimers);
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+std::int64_t importableRecords(const DelimitedPrimerFile& file,
+                               const DelimitedImportOptions& options) {
+  const std::size_t first = options.skipTitleLine ? 1 : 0;
+  std::int64_t count = 0;
+  for (std::size_t r = first; r < file.records.size(); ++r) {
+    const DelimitedRecord& record = file.records[r];
+    if (!allFieldsEmpty(record) && record.fields.size() == options.ChoosenColumn.size()) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 void DelimitedImportOptions::check() const {
@@ -67,8 +97,11 @@ DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
   options.check();
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::size_t wanted = options.ChoosenColumn.size();
-  const std::size_t tabFields = readFirstDelimitedRecord(text, '\t').fields.size();
-  const std::size_t semicolonFields = readFirstDelimitedRecord(text, ';').fields.size();
+  // One field more than wanted tells a line with too many.
+  const std::size_t keptFields = wanted + 1;
+  const std::size_t tabFields = readFirstDelimitedRecord(text, '\t', keptFields).fields.size();
+  const std::size_t semicolonFields =
+      readFirstDelimitedRecord(text, ';', keptFields).fields.size();
   // One field per delimiter means that delimiter is absent from line 1.
   const bool oneColumnLine = tabFields == 1 && semicolonFields == 1;
   DelimitedPrimerFile file;
@@ -79,14 +112,18 @@ DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
   } else {
     throw UserError(texts.T_mauvaisFichierImportation);
   }
-  file.records = readDelimitedRecords(text, file.delimiter);
+  file.records = readPrimerRecords(text, file.delimiter, options, texts);
   return file;
 }
 
 DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
                                         const DelimitedImportOptions& options, PrimerStore& store,
-                                        std::mt19937& random, const PrimerRater& rater) {
+                                        std::mt19937& random, const PrimerRater& rater,
+                                        const PrimerListTexts& texts) {
   options.check();
+  if (store.primerCount() + importableRecords(file, options) > options.maxPrimers) {
+    refuseTooManyPrimers(texts, options.maxPrimers);
+  }
   DelimitedImportSummary summary;
   const std::size_t first = options.skipTitleLine ? 1 : 0;
   for (std::size_t r = first; r < file.records.size(); ++r) {
