@@ -70,10 +70,18 @@ void runDcaps(const DcapsOptions& options) {
       options.enzymes.empty() ? shippedEnzymes() : enzymesOfFile(options.enzymes);
 
   const std::string substitution = options.substitution;
+  bool asked = false;
   const dCAPSAnalysis analysis = dCAPSAnalyse(
       target.sequence,
-      [&substitution](const dCAPSQuestion&) { return std::optional<std::string>(substitution); },
+      [&substitution, &asked](const dCAPSQuestion&) {
+        asked = true;
+        return std::optional<std::string>(substitution);
+      },
       enzymes.REArray, standardScoringTables());
+  // Refused before the substitution was asked for: the target has no usable SNP.
+  if (analysis.outcome != dCAPSOutcome::Done && !asked) {
+    failWith(options.target + ": " + analysis.message);
+  }
   if (analysis.outcome != dCAPSOutcome::Done) failWith(analysis.message);
 
   dCAPSRow headings = dCAPSColumnHeadings();

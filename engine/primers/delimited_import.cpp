@@ -95,6 +95,8 @@ DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
                                             const DelimitedImportOptions& options,
                                             const PrimerListTexts& texts) {
   options.check();
+  // Text never holds NUL bytes: a binary workbook or a picture would import as junk primers.
+  if (text.find('\0') != std::string_view::npos) throw UserError(texts.T_mauvaisFichierImportation);
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::size_t wanted = options.ChoosenColumn.size();
   // One field more than wanted tells a line with too many.

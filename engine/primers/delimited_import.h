@@ -36,7 +36,8 @@ struct DelimitedPrimerFile {
 // line 1 has exactly as many tab-separated fields as columns were chosen, else ";" on the
 // same condition. With one chosen column line 1 must hold no delimiter at all, so that a
 // two-column file is never read as one column with the ID glued to the sequence.
-// Throws UserError(T_mauvaisFichierImportation) when line 1 fits neither, and
+// Throws UserError(T_mauvaisFichierImportation) when line 1 fits neither or the text holds
+// NUL bytes (a binary file), and
 // UserError(TPrimerListTooLong) when the file holds more than `options.maxPrimers` records
 // that are not blank (the title line aside). Blank records after line 1 are left out: the
 // import passes over them anyway. A record keeps one field more than were chosen at most,
