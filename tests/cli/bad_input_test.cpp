@@ -99,5 +99,14 @@ TEST_F(CliBadInput, EmptyFileIsAnEmptyTargetOrARefusalNamingIt) {
   }
 }
 
+TEST_F(CliBadInput, NameHoldingALineEndStillGivesOneLine) {
+  const fs::path file = folder_ / "two\nlines.fa";
+  testing::writeBytes(file, testing::binaryGarbage());
+  const CliRun run = runCli("convert --target " + shellQuoted(file));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  EXPECT_NE(run.err.find("two\\nlines.fa"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace quillon
