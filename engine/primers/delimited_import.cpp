@@ -1,8 +1,10 @@
 #include "engine/primers/delimited_import.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/primers/primer_comment.h"
+#include "engine/primers/text_case.h"
 #include "engine/sequence/color.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/tagged_text.h"
@@ -23,24 +25,44 @@ bool allFieldsEmpty(const DelimitedRecord& record) {
   });
 }
 
-// The family number for `label`, making a new family when the list has none of that name.
-std::string familyFor(const std::string& label, PrimerStore& store, std::mt19937& random) {
-  std::int64_t row = store.LabeColorYetUsed(label);
-  if (row < 0) row = store.addFamily({RGB2text(RandomColor(random)), label});
-  return std::to_string(row);
-}
+// The owners and families that the import adds, looked up in hash tables: a column chosen
+// by mistake may hold a different owner or family on every one of many thousand lines,
+// and searching the store's tables for each of them would take hours.
+class ImportedTables {
+ public:
+  explicit ImportedTables(const PrimerStore& store) {
+    const std::vector<FamilyColor>& families = store.FamillyColors();
+    for (std::size_t k = 0; k < families.size(); ++k) {
+      familyRows_.try_emplace(foldCase(families[k].label), static_cast<std::int64_t>(k));
+    }
+  }
+
+  // The family number for `label`, making a new family when the list has none of that name.
+  std::string familyFor(const std::string& label, PrimerStore& store, std::mt19937& random) {
+    const auto [found, added] = familyRows_.try_emplace(foldCase(label), 0);
+    if (added) found->second = store.addFamily({RGB2text(RandomColor(random)), label});
+    return std::to_string(found->second);
+  }
+
+  void noteOwner(const std::string& owner) { owners_.push_back(owner); }
+  void addOwnersTo(PrimerStore& store) const { store.addOwners(owners_); }
+
+ private:
+  std::unordered_map<std::string, std::int64_t> familyRows_;
+  std::vector<std::string> owners_;
+};
 
 std::string cellValue(int column, const std::string& field, PrimerStore& store,
-                      std::mt19937& random) {
+                      ImportedTables& tables, std::mt19937& random) {
   switch (column) {
     case kDetailsColumn:
       return DetailsWithComment("", field);
     case kSequenceColumn:
       return trimTarget(std::string_view(field), true);
     case kFamilyColumn:
-      return familyFor(field, store, random);
+      return tables.familyFor(field, store, random);
     case kOwnerColumn:
-      store.addOwner(field);
+      tables.noteOwner(field);
       return field;
     default:
       return field;
@@ -127,6 +149,7 @@ DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
     refuseTooManyPrimers(texts, options.maxPrimers);
   }
   DelimitedImportSummary summary;
+  ImportedTables tables(store);
   const std::size_t first = options.skipTitleLine ? 1 : 0;
   for (std::size_t r = first; r < file.records.size(); ++r) {
     const DelimitedRecord& record = file.records[r];
@@ -139,11 +162,12 @@ DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
     for (std::size_t j = 0; j < record.fields.size(); ++j) {
       if (record.fields[j].empty()) continue;
       const int column = options.ChoosenColumn[j];
-      primer[column] = cellValue(column, record.fields[j], store, random);
+      primer[column] = cellValue(column, record.fields[j], store, tables, random);
     }
     const std::int64_t row = store.appendWithNewUID(std::move(primer));
     if (summary.addedRows++ == 0) summary.firstAddedRow = row;
   }
+  tables.addOwnersTo(store);
   if (summary.addedRows == 0) return summary;
   store.setLastID(store.row(store.primerCount())[kIDColumn]);
   if (rater) {

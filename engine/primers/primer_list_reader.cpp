@@ -142,11 +142,15 @@ std::vector<PrimerRecord> readPrimers(std::string_view content, std::int64_t& dr
   if (progress) progress->start(announced);
   primers.reserve(static_cast<std::size_t>(announced));
   std::size_t position = 0;
+  // The closing tag found last stays the next one until a primer starts past it: searching
+  // it again for every incomplete primer before it would take quadratic time on a damaged
+  // file of many opening tags and one closing tag at its end.
+  std::size_t closing = 0;
   for (;;) {
     const auto opening = content.find(kPrimerOpening, position);
     if (opening == std::string_view::npos) break;
     const auto start = opening + kPrimerOpening.size();
-    const auto closing = content.find(kPrimerClosing, start);
+    if (closing < start) closing = content.find(kPrimerClosing, start);
     if (closing == std::string_view::npos) {
       dropped += countOccurrences(content.substr(opening), kPrimerOpening);
       break;

@@ -166,5 +166,33 @@ TEST(PrimerFileBadInput, ImportCountsNeitherTitleNorBlankLinesButTheListItJoins)
   EXPECT_EQ(holdingOne.primerCount(), 1);
 }
 
+// Files that once took hours: a column of different owners and families chosen by
+// mistake, each looked up along everything added before; and opening tags without their
+// closing ones, each searching the rest of the file for the one closing tag at its end.
+TEST(PrimerFileBadInput, DamagedFilesReadInLinearTime) {
+  constexpr int kLines = 50'000;
+  std::string columns;
+  for (int i = 0; i < kLines; ++i) {
+    columns += "ACGT;owner " + std::to_string(i) + ";family " + std::to_string(i) + "\n";
+  }
+  DelimitedImportOptions options;
+  options.ChoosenColumn = {kSequenceColumn, kOwnerColumn, kFamilyColumn};
+  PrimerStore store;
+  std::mt19937 random(1);
+  ImportPrimerList(readDelimitedPrimerFile(columns, options), options, store, random);
+  EXPECT_EQ(store.primerCount(), kLines);
+  EXPECT_EQ(store.OwnerIndex().size(), std::size_t{kLines + 1});
+  EXPECT_EQ(store.familyCount(), kLines);
+  EXPECT_EQ(store.familyLabelOf(store.row(kLines)), "family " + std::to_string(kLines - 1));
+
+  std::string openings = kListHeader;
+  for (int i = 0; i < 100'000; ++i) openings += "<primer><UID>1</UID>";
+  PrimerListLoadOptions load;
+  load.appVersion = "1.9.0";
+  const PrimerListLoadResult result = LoadPrimerList(openings + "</primer>", load);
+  EXPECT_EQ(result.store.primerCount(), 1);
+  EXPECT_EQ(result.droppedPrimers, 99'999);
+}
+
 }  // namespace
 }  // namespace quillon
