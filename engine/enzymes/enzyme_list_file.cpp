@@ -72,7 +72,8 @@ SupplierTable readSuppliers(std::string_view line) {
     // The ";" that ends the last entry leaves an empty one, which names no supplier.
     if (entry.head.empty()) continue;
     const SplitText code = splitAtFirst(entry.head, '=');
-    const std::string_view name = code.rest ? splitAtFirst(*code.rest, '=').head : std::string_view{};
+    const std::string_view name =
+        code.rest ? splitAtFirst(*code.rest, '=').head : std::string_view{};
     suppliers.set(code.head, name);
   }
   return suppliers;

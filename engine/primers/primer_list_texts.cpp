@@ -16,7 +16,8 @@ std::string fillPlaceholder(std::string text, std::string_view placeholder,
 }
 
 void refuseTooManyPrimers(const PrimerListTexts& texts, std::int64_t maxPrimers) {
-  throw UserError(fillPlaceholder(texts.TPrimerListTooLong, "##LIMIT##", groupedDigits(maxPrimers)));
+  throw UserError(
+      fillPlaceholder(texts.TPrimerListTooLong, "##LIMIT##", groupedDigits(maxPrimers)));
 }
 
 }  // namespace quillon

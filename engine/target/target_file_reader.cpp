@@ -64,8 +64,8 @@ TargetReading readTargetFile(const std::filesystem::path& file, const TargetFile
     std::error_code error;
     const bool package = std::filesystem::is_directory(file, error) &&
                          std::filesystem::is_regular_file(file / kPackageSequenceFile, error);
-    const std::filesystem::path read = package ? file / kPackageSequenceFile : file;
-    const std::string bytes = readWholeFile(read, limits.maxFileBytes, kTargetFileKind);
+    const std::filesystem::path source = package ? file / kPackageSequenceFile : file;
+    const std::string bytes = readWholeFile(source, limits.maxFileBytes, kTargetFileKind);
     if (package) return withinBaseLimit(LoadTarget(bytes, fileName), limits.maxBases);
     return readTargetBytes(bytes, fileName, limits);
   } catch (const UserError& e) {

@@ -1,3 +1,5 @@
+#include "tests/support/bad_input.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/io/input_limits.h"
-#include "tests/support/bad_input.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/temporary_folder.h"
 

@@ -22,8 +22,7 @@ using testing::kAwkwardName;
 const fs::path kMiniRebase = fs::path(QUILLON_TEST_DATA_DIR) / "enzymes" / "mini_rebase.txt";
 constexpr std::size_t kMiniRebaseEnzymes = 2;
 
-const std::string kListHead =
-    "#Quillon Restriction Enzymes list\n#Version: 1.9.0\n";
+const std::string kListHead = "#Quillon Restriction Enzymes list\n#Version: 1.9.0\n";
 const std::string kColumnTitles =
     "#Name\tIsoschizomers\tRecognition sequence\tSuppliers\tIn stock\tUse it\tdCAPS validated\n";
 
@@ -46,7 +45,8 @@ TEST(EnzymeFilesBadInput, ListTextGivesEnzymesOrAClearRefusal) {
                 "EcoRI\t\tG^AATTC\t\tTrue\tTrue\tFalse\n";
        },
        EnzymeListStatus::Loaded, 1},
-      {"HugeEnzymeLine", [&] { return kListHead + "#Suppliers:\n" + kColumnTitles + "EcoRI\t" + huge; },
+      {"HugeEnzymeLine",
+       [&] { return kListHead + "#Suppliers:\n" + kColumnTitles + "EcoRI\t" + huge; },
        EnzymeListStatus::Corrupt},
   };
   for (const EnzymeListCase& c : cases) {

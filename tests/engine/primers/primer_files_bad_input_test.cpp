@@ -65,18 +65,21 @@ const std::string kListHeader =
 std::string nativePrimers(std::int64_t count) {
   std::string text = kListHeader;
   for (std::int64_t i = 1; i <= count; ++i) {
-    text += "<primer><UID>" + std::to_string(i) + "</UID><SEQ>ACGTACGTACGTACGTACGT</SEQ></primer>\n";
+    text +=
+        "<primer><UID>" + std::to_string(i) + "</UID><SEQ>ACGTACGTACGTACGTACGT</SEQ></primer>\n";
   }
   return text;
 }
 std::string delimitedPrimers(std::int64_t count) {
   std::string text;
-  for (std::int64_t i = 1; i <= count; ++i) text += "ACGTACGTACGTACGTACGT\tP" + std::to_string(i) + "\n";
+  for (std::int64_t i = 1; i <= count; ++i)
+    text += "ACGTACGTACGTACGTACGT\tP" + std::to_string(i) + "\n";
   return text;
 }
 std::string fastaPrimers(std::int64_t count) {
   std::string text;
-  for (std::int64_t i = 1; i <= count; ++i) text += ">P" + std::to_string(i) + "\nACGTACGTACGTACGTACGT\n";
+  for (std::int64_t i = 1; i <= count; ++i)
+    text += ">P" + std::to_string(i) + "\nACGTACGTACGTACGTACGT\n";
   return text;
 }
 
@@ -105,17 +108,17 @@ TEST(PrimerFileBadInput, EveryReaderGivesPrimersOrAClearRefusal) {
       {"NativeHugeOwnerSection", readNativeList,
        [&] { return kListHeader + "<OwnerIndex>" + huge + "</OwnerIndex>\n"; }, 0, ""},
       {"NativeHugeSequence", readNativeList,
-       [&] { return kListHeader + "<primer><UID>1</UID><SEQ>" + huge + "</SEQ></primer>"; }, 1,
-       ""},
+       [&] { return kListHeader + "<primer><UID>1</UID><SEQ>" + huge + "</SEQ></primer>"; }, 1, ""},
       {"NativeMillionPrimers", readNativeList, [] { return nativePrimers(1'000'000); },
        std::nullopt, std::string(kTooManyPrimers)},
-      {"DelimitedEmpty", importDelimited, [] { return ""; }, std::nullopt, std::string(kNotColumns)},
+      {"DelimitedEmpty", importDelimited, [] { return ""; }, std::nullopt,
+       std::string(kNotColumns)},
       {"DelimitedPicture", importDelimited, testing::binaryGarbage, std::nullopt,
        std::string(kNotColumns)},
       {"DelimitedHugeLine", importDelimited, [&] { return huge; }, std::nullopt,
        std::string(kNotColumns)},
-      {"DelimitedHugeSecondLineIsSkipped", importDelimited,
-       [&] { return "ACGTACGT\tP1\n" + huge; }, 1, ""},
+      {"DelimitedHugeSecondLineIsSkipped", importDelimited, [&] { return "ACGTACGT\tP1\n" + huge; },
+       1, ""},
       {"DelimitedMillionPrimers", importDelimited, [] { return delimitedPrimers(1'000'000); },
        std::nullopt, std::string(kTooManyPrimers)},
       {"FastaEmpty", readFasta, [] { return ""; }, 0, ""},
@@ -135,10 +138,10 @@ TEST(PrimerFileBadInput, EveryReaderGivesPrimersOrAClearRefusal) {
 }
 
 TEST(PrimerFileBadInput, LimitOnPrimersIsSaidInTheMessage) {
-  const std::vector<std::pair<PrimerFileReader, std::function<std::string(std::int64_t)>>>
-      readers = {{readNativeList, nativePrimers},
-                 {importDelimited, delimitedPrimers},
-                 {readFasta, fastaPrimers}};
+  const std::vector<std::pair<PrimerFileReader, std::function<std::string(std::int64_t)>>> readers =
+      {{readNativeList, nativePrimers},
+       {importDelimited, delimitedPrimers},
+       {readFasta, fastaPrimers}};
   for (const auto& [read, primers] : readers) {
     EXPECT_EQ(read(primers(3), 3).primers, 3);
     const PrimerFileOutcome refused = read(primers(4), 3);
