@@ -14,6 +14,7 @@
 #include "engine/enzymes/rebase_file.h"
 #include "engine/enzymes/rebase_reader.h"
 #include "engine/io/file_io.h"
+#include "engine/io/input_limits.h"
 #include "engine/target/target_file_reader.h"
 
 namespace quillon::cli {
@@ -30,7 +31,7 @@ constexpr std::string_view kRebaseSupplierHeader = "REBASE codes for commercial 
 // The enzymes of a file given on the command line: the user's enzyme list, or a REBASE
 // data file in the withrefm layout. Anything wrong with it ends the run.
 EnzymeDatabase enzymesOfFile(const std::string& file) {
-  const std::string text = readWholeFile(file);
+  const std::string text = readWholeFile(file, kMaxEnzymeFileBytes, "an enzyme file");
   const std::string fileName = std::filesystem::path(file).filename().string();
   if (text.starts_with(kEnzymeListTitle)) {
     EnzymeListReading reading = LoadRE_File(text, fileName);
@@ -69,10 +70,18 @@ void runDcaps(const DcapsOptions& options) {
       options.enzymes.empty() ? shippedEnzymes() : enzymesOfFile(options.enzymes);
 
   const std::string substitution = options.substitution;
+  bool asked = false;
   const dCAPSAnalysis analysis = dCAPSAnalyse(
       target.sequence,
-      [&substitution](const dCAPSQuestion&) { return std::optional<std::string>(substitution); },
+      [&substitution, &asked](const dCAPSQuestion&) {
+        asked = true;
+        return std::optional<std::string>(substitution);
+      },
       enzymes.REArray, standardScoringTables());
+  // Refused before the substitution was asked for: the target has no usable SNP.
+  if (analysis.outcome != dCAPSOutcome::Done && !asked) {
+    failWith(options.target + ": " + analysis.message);
+  }
   if (analysis.outcome != dCAPSOutcome::Done) failWith(analysis.message);
 
   dCAPSRow headings = dCAPSColumnHeadings();

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <new>
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     quillon::cli::failWith(e.what());
   } catch (const quillon::UserError& e) {
     quillon::cli::failWith(e.what());
+  } catch (const std::bad_alloc&) {
+    // The readers' limits keep real files well within memory; a smaller computer may still
+    // run short on a file near them.
+    quillon::cli::failWith("not enough memory for this input.");
   }
   return 0;
 }

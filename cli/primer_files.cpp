@@ -6,6 +6,7 @@
 
 #include "cli/cli_error.h"
 #include "engine/io/file_io.h"
+#include "engine/io/input_limits.h"
 #include "engine/primers/delimited_import.h"
 #include "engine/primers/fasta_primer_reader.h"
 #include "engine/primers/primer_list_file.h"
@@ -76,7 +77,8 @@ void addDelimitedOptions(CLI::App& command, PrimerFileOptions& options) {
 }
 
 ReadPrimers readPrimerFile(const PrimerFileOptions& options) {
-  const std::string content = readWholeFile(options.file);  // its errors name the file
+  // Its errors name the file; lists far larger than any real one are refused unread.
+  const std::string content = readWholeFile(options.file, kMaxPrimerFileBytes, "a primer file");
   try {
     return readContent(options, content);
   } catch (const UserError& error) {

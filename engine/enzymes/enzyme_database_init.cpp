@@ -19,11 +19,12 @@ EnzymeDatabaseLoad enzymesFromRebase(x_REBase_MAIN& rebase) {
 }
 
 EnzymeDatabaseLoad InitREbase(const std::filesystem::path& listFile, x_REBase_MAIN& rebase,
-                              std::string_view notSupportedText) {
+                              std::string_view notSupportedText,
+                              std::int64_t maxListFileBytes) {
   if (listFile.empty()) return enzymesFromRebase(rebase);
   std::string text;
   try {
-    text = readWholeFile(listFile);
+    text = readWholeFile(listFile, maxListFileBytes, "an enzyme list file");
   } catch (const UserError& e) {
     // The list may be on a disk that is not there today: keep referring to it.
     EnzymeDatabaseLoad load = enzymesFromRebase(rebase);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,9 +25,11 @@ struct EnzymeDatabaseLoad {
 
 // Builds the enzymes from the user's enzyme list file when `listFile` is given and
 // usable, otherwise from the REBASE data file. `notSupportedText` is the (localized)
-// refusal text of an unsupported list, with "##FILE##" for its name.
+// refusal text of an unsupported list, with "##FILE##" for its name. A list file larger
+// than `maxListFileBytes` is unusable, like a missing one.
 EnzymeDatabaseLoad InitREbase(const std::filesystem::path& listFile, x_REBase_MAIN& rebase,
-                              std::string_view notSupportedText = kEnzymeListNotSupportedText);
+                              std::string_view notSupportedText = kEnzymeListNotSupportedText,
+                              std::int64_t maxListFileBytes = kMaxEnzymeFileBytes);
 
 // The REBASE part alone: the enzymes sold by a supplier, with their defaults.
 EnzymeDatabaseLoad enzymesFromRebase(x_REBase_MAIN& rebase);

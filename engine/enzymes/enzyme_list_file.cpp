@@ -1,9 +1,11 @@
 #include "engine/enzymes/enzyme_list_file.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <optional>
 
 #include "engine/io/file_io.h"
+#include "engine/io/line_reader.h"
 #include "engine/io/text_encoding.h"
 #include "engine/version.h"
 
@@ -12,7 +14,6 @@ namespace {
 
 constexpr std::string_view kColumnTitles =
     "#Name\tIsoschizomers\tRecognition sequence\tSuppliers\tIn stock\tUse it\tdCAPS validated";
-constexpr std::size_t kFirstEnzymeLine = 4;
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -22,16 +23,16 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return parts;
+// The part of `text` before the first `separator`, and the rest after it.
+struct SplitText {
+  std::string_view head;
+  std::optional<std::string_view> rest;  // nothing when `text` holds no separator
+};
+
+SplitText splitAtFirst(std::string_view text, char separator) {
+  const std::size_t at = text.find(separator);
+  if (at == std::string_view::npos) return {text, std::nullopt};
+  return {text.substr(0, at), text.substr(at + 1)};
 }
 
 std::string_view afterFirstColon(std::string_view line) {
@@ -39,46 +40,60 @@ std::string_view afterFirstColon(std::string_view line) {
   return colon == std::string_view::npos ? std::string_view{} : line.substr(colon + 1);
 }
 
-// Field `n` (1-based) of a tab-separated line; empty when the line is shorter.
-std::string_view field(const std::vector<std::string_view>& fields, std::size_t n) {
-  return n <= fields.size() ? fields[n - 1] : std::string_view{};
+// The first fields of a tab-separated line, empty where the line has fewer; the rest of
+// the line is not looked at.
+constexpr std::size_t kEnzymeFields = 7;
+std::array<std::string_view, kEnzymeFields> enzymeFields(std::string_view line) {
+  std::array<std::string_view, kEnzymeFields> fields{};
+  std::optional<std::string_view> rest = line;
+  for (std::size_t n = 0; n < kEnzymeFields && rest; ++n) {
+    const SplitText split = splitAtFirst(*rest, '\t');
+    fields[n] = split.head;
+    rest = split.rest;
+  }
+  return fields;
 }
 
 bool isBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-bool isSupportedList(const std::vector<std::string_view>& lines) {
-  if (lines.size() < 2 || !equalIgnoringCase(lines[0], kEnzymeListTitle)) return false;
-  return parseVersionNumber(afterFirstColon(lines[1])) >= kOldestReadableEnzymeList;
+bool isSupportedList(std::string_view titleLine, std::string_view versionLine) {
+  return equalIgnoringCase(titleLine, kEnzymeListTitle) &&
+         parseVersionNumber(afterFirstColon(versionLine)) >= kOldestReadableEnzymeList;
 }
 
 SupplierTable readSuppliers(std::string_view line) {
   SupplierTable suppliers;
-  for (const std::string_view entry : split(afterFirstColon(line), ';')) {
+  std::optional<std::string_view> entries = afterFirstColon(line);
+  while (entries) {
+    const SplitText entry = splitAtFirst(*entries, ';');
+    entries = entry.rest;
     // The ";" that ends the last entry leaves an empty one, which names no supplier.
-    if (entry.empty()) continue;
-    const std::vector<std::string_view> parts = split(entry, '=');
-    suppliers.set(parts[0], parts.size() > 1 ? parts[1] : std::string_view{});
+    if (entry.head.empty()) continue;
+    const SplitText code = splitAtFirst(entry.head, '=');
+    const std::string_view name =
+        code.rest ? splitAtFirst(*code.rest, '=').head : std::string_view{};
+    suppliers.set(code.head, name);
   }
   return suppliers;
 }
 
 // Fills `enzyme` from one line; false when a supplier code is not in `suppliers`.
 bool readEnzyme(std::string_view line, const SupplierTable& suppliers, RestrictionEnzyme& enzyme) {
-  const std::vector<std::string_view> fields = split(line, '\t');
-  enzyme.Name = std::string(field(fields, 1));
-  enzyme.Isoschizomers = std::string(field(fields, 2));
-  enzyme.recognition_sequence = std::string(field(fields, 3));
-  for (const char code : field(fields, 4)) {
+  const auto fields = enzymeFields(line);
+  enzyme.Name = std::string(fields[0]);
+  enzyme.Isoschizomers = std::string(fields[1]);
+  enzyme.recognition_sequence = std::string(fields[2]);
+  for (const char code : fields[3]) {
     const std::string_view key(&code, 1);
     const auto name = suppliers.find(key);
     if (!name) return false;
     enzyme.Suppliers.set(key, *name);
   }
-  enzyme.InStock = equalIgnoringCase(field(fields, 5), "true");
-  enzyme.UseIt = equalIgnoringCase(field(fields, 6), "true");
-  enzyme.dCAPSvalidated = equalIgnoringCase(field(fields, 7), "true");
+  enzyme.InStock = equalIgnoringCase(fields[4], "true");
+  enzyme.UseIt = equalIgnoringCase(fields[5], "true");
+  enzyme.dCAPSvalidated = equalIgnoringCase(fields[6], "true");
   return true;
 }
 
@@ -122,19 +137,23 @@ EnzymeListReading LoadRE_File(std::string_view bytes, std::string_view fileName,
                               std::string_view notSupportedText) {
   EnzymeListReading reading;
   const std::string text = normaliseLineEnds(decodeUtf8OrMacRoman(withoutByteOrderMark(bytes)));
-  const std::vector<std::string_view> lines = split(text, '\n');
-  if (!isSupportedList(lines)) {
+  LineReader lines(text);
+  const std::string_view titleLine = lines.next();
+  const std::string_view versionLine = lines.next();
+  if (!isSupportedList(titleLine, versionLine)) {
     reading.status = EnzymeListStatus::NotSupported;
     reading.message = replaceAll(std::string(notSupportedText), "##FILE##", fileName);
     return reading;
   }
-  if (lines.size() > 2) reading.database.RestrictionEnzymesSuppliers = readSuppliers(lines[2]);
+  reading.database.RestrictionEnzymesSuppliers = readSuppliers(lines.next());
+  (void)lines.next();  // the column titles
   // The last line is read even without a final line end: a list edited by hand and saved
   // without one must not lose its last enzyme.
-  for (std::size_t i = kFirstEnzymeLine; i < lines.size(); ++i) {
-    if (isBlankLine(lines[i])) continue;
+  while (!lines.atEnd()) {
+    const std::string_view line = lines.next();
+    if (isBlankLine(line)) continue;
     RestrictionEnzyme enzyme;
-    if (!readEnzyme(lines[i], reading.database.RestrictionEnzymesSuppliers, enzyme)) {
+    if (!readEnzyme(line, reading.database.RestrictionEnzymesSuppliers, enzyme)) {
       reading.status = EnzymeListStatus::Corrupt;
       reading.message = std::string(kRebaseCorruptedMessage);
       return reading;

@@ -44,7 +44,7 @@ const std::string& x_REBase_MAIN::REBase_MAIN() {
   if (!loaded_) {
     if (file_.empty()) throw UserError(std::string(kRebaseCorruptedMessage));
     try {
-      permaText_ = readWholeFile(file_);
+      permaText_ = readWholeFile(file_, maxBytes_);
     } catch (const UserError&) {
       throw UserError(std::string(kRebaseCorruptedMessage));
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/io/input_limits.h"
 
 namespace quillon {
 
@@ -30,8 +33,11 @@ std::optional<std::filesystem::path> findRebaseFile(
 // object is shared by whoever builds the enzyme list; it may be asked from any thread.
 class x_REBase_MAIN {
  public:
-  // `file` empty: the data file was not found, and every request fails.
-  explicit x_REBase_MAIN(std::filesystem::path file) : file_(std::move(file)) {}
+  // `file` empty: the data file was not found, and every request fails. A file larger
+  // than `maxBytes` is taken for a damaged one.
+  explicit x_REBase_MAIN(std::filesystem::path file,
+                         std::int64_t maxBytes = kMaxEnzymeFileBytes)
+      : file_(std::move(file)), maxBytes_(maxBytes) {}
 
   // Throws UserError with kRebaseCorruptedMessage when the file is missing or unreadable;
   // a later request tries again.
@@ -41,6 +47,7 @@ class x_REBase_MAIN {
 
  private:
   std::filesystem::path file_;
+  std::int64_t maxBytes_;
   std::mutex mutex_;
   bool loaded_ = false;
   std::string permaText_;

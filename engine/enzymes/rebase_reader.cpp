@@ -1,7 +1,9 @@
 #include "engine/enzymes/rebase_reader.h"
 
-#include <vector>
+#include <array>
+#include <optional>
 
+#include "engine/io/line_reader.h"
 #include "engine/io/text_encoding.h"
 
 namespace quillon {
@@ -24,18 +26,6 @@ std::size_t skipBlanks(std::string_view line, std::size_t i) {
   return i;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 // The line without its three-character tag, when the line carries `tag`.
 std::optional<std::string_view> taggedValue(std::string_view line, std::string_view tag) {
   if (line.substr(0, kTagLength) != tag) return std::nullopt;
@@ -48,27 +38,42 @@ RebaseReading corrupted(RebaseReading reading) {
   return reading;
 }
 
-// Reads the supplier lines from `first` on; returns the line where the records start, or
-// lines.size() when no record follows.
-std::size_t readSuppliers(const std::vector<std::string_view>& lines, std::size_t first,
-                          SupplierTable& suppliers) {
-  for (std::size_t i = first; i + 1 < lines.size(); ++i) {
-    if (auto supplier = parseSupplierLine(lines[i])) suppliers.set(supplier->code, supplier->name);
-    if (lines[i + 1].find("<1>") != std::string_view::npos) return i + 1;
+// Reads the supplier lines from `line` (the section title) on; returns the first line of
+// the records, or nothing when no record follows.
+std::optional<std::string_view> readSuppliers(std::string_view line, LineReader& lines,
+                                              SupplierTable& suppliers) {
+  while (!lines.atEnd()) {
+    if (auto supplier = parseSupplierLine(line)) suppliers.set(supplier->code, supplier->name);
+    const std::string_view following = lines.next();
+    if (following.find("<1>") != std::string_view::npos) return following;
+    line = following;
   }
-  return lines.size();
+  return std::nullopt;
 }
 
-// Builds the enzyme of the record at `a`; false when the record is damaged. Sets
-// `enzyme` to nothing for an enzyme that no supplier sells.
-bool readRecord(const std::vector<std::string_view>& lines, std::size_t a,
-                const SupplierTable& suppliers, std::optional<RestrictionEnzyme>& enzyme) {
+// The lines of one record: the first, then up to kRecordLines - 1 more when the file has them.
+struct RecordLines {
+  std::array<std::string_view, kRecordLines> lines;
+  std::size_t count = 0;
+};
+
+RecordLines recordFrom(std::string_view first, LineReader& lines) {
+  RecordLines record;
+  record.lines[record.count++] = first;
+  while (record.count < kRecordLines && !lines.atEnd()) record.lines[record.count++] = lines.next();
+  return record;
+}
+
+// Builds the enzyme of a record; false when the record is damaged. Sets `enzyme` to
+// nothing for an enzyme that no supplier sells.
+bool readRecord(const RecordLines& record, const SupplierTable& suppliers,
+                std::optional<RestrictionEnzyme>& enzyme) {
   enzyme.reset();
-  if (a + 4 >= lines.size()) return false;
-  const auto name = taggedValue(lines[a], "<1>");
-  const auto isoschizomers = taggedValue(lines[a + 1], "<2>");
-  const auto site = taggedValue(lines[a + 2], "<3>");
-  const auto codes = taggedValue(lines[a + 4], "<5>");
+  if (record.count < 5) return false;
+  const auto name = taggedValue(record.lines[0], "<1>");
+  const auto isoschizomers = taggedValue(record.lines[1], "<2>");
+  const auto site = taggedValue(record.lines[2], "<3>");
+  const auto codes = taggedValue(record.lines[4], "<5>");
   if (!name || !isoschizomers || !site || !codes) return false;
   if (codes->find_first_not_of(" \t") == std::string_view::npos) return true;
   RestrictionEnzyme made;
@@ -83,6 +88,15 @@ bool readRecord(const std::vector<std::string_view>& lines, std::size_t a,
   }
   enzyme = std::move(made);
   return true;
+}
+
+// The line that holds the supplier section's title; nothing when no line does.
+std::optional<std::string_view> findSupplierTitle(LineReader& lines) {
+  while (!lines.atEnd()) {
+    const std::string_view line = lines.next();
+    if (line.find(kSupplierSectionTitle) != std::string_view::npos) return line;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -122,24 +136,23 @@ std::optional<SupplierLine> parseSupplierLine(std::string_view line) {
 RebaseReading readRebase(std::string_view bytes) {
   RebaseReading reading;
   const std::string text = normaliseLineEnds(decodeUtf8OrMacRoman(withoutByteOrderMark(bytes)));
-  const std::vector<std::string_view> lines = splitLines(text);
-  std::size_t title = 0;
-  while (title < lines.size() &&
-         lines[title].find(kSupplierSectionTitle) == std::string_view::npos) {
-    ++title;
-  }
-  if (title == lines.size()) return corrupted(std::move(reading));
+  LineReader lines(text);
+  const auto title = findSupplierTitle(lines);
+  if (!title) return corrupted(std::move(reading));
   EnzymeDatabase& database = reading.database;
-  std::size_t a = readSuppliers(lines, title, database.RestrictionEnzymesSuppliers);
-  if (a == lines.size()) return corrupted(std::move(reading));
+  auto first = readSuppliers(*title, lines, database.RestrictionEnzymesSuppliers);
+  if (!first) return corrupted(std::move(reading));
   // Records follow each other every seven lines; a line without a name after the last
   // record (the end of the file, or an empty line) ends the list.
-  for (; a < lines.size() && lines[a].size() > kTagLength; a += kRecordLines) {
+  while (first->size() > kTagLength) {
+    const RecordLines record = recordFrom(*first, lines);
     std::optional<RestrictionEnzyme> enzyme;
-    if (!readRecord(lines, a, database.RestrictionEnzymesSuppliers, enzyme)) {
+    if (!readRecord(record, database.RestrictionEnzymesSuppliers, enzyme)) {
       return corrupted(std::move(reading));
     }
     if (enzyme) database.REArray.push_back(std::move(*enzyme));
+    if (lines.atEnd()) break;
+    first = lines.next();
   }
   return reading;
 }

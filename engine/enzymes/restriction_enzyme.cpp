@@ -7,29 +7,27 @@ namespace {
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool sameCode(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return lowerAscii(x) == lowerAscii(y);
-         });
+std::string lowerCaseCode(std::string_view code) {
+  std::string lower(code);
+  std::transform(lower.begin(), lower.end(), lower.begin(), lowerAscii);
+  return lower;
 }
 
 }  // namespace
 
 void SupplierTable::set(std::string_view code, std::string_view name) {
-  for (auto& [existingCode, existingName] : entries_) {
-    if (sameCode(existingCode, code)) {
-      existingName = std::string(name);
-      return;
-    }
+  const auto [position, added] = positions_.try_emplace(lowerCaseCode(code), entries_.size());
+  if (added) {
+    entries_.emplace_back(std::string(code), std::string(name));
+  } else {
+    entries_[position->second].second = std::string(name);
   }
-  entries_.emplace_back(std::string(code), std::string(name));
 }
 
 std::optional<std::string> SupplierTable::find(std::string_view code) const {
-  for (const auto& [existingCode, existingName] : entries_) {
-    if (sameCode(existingCode, code)) return existingName;
-  }
-  return std::nullopt;
+  const auto position = positions_.find(lowerCaseCode(code));
+  if (position == positions_.end()) return std::nullopt;
+  return entries_[position->second].second;
 }
 
 }  // namespace quillon

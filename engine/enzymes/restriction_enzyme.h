@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,10 +24,13 @@ class SupplierTable {
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 
-  bool operator==(const SupplierTable&) const = default;
+  bool operator==(const SupplierTable& other) const { return entries_ == other.entries_; }
 
  private:
   std::vector<std::pair<std::string, std::string>> entries_;
+  // Where each code (in lower case) sits in entries_: a damaged list file can define
+  // millions of codes, and looking each one up along the whole table would never end.
+  std::unordered_map<std::string, std::size_t> positions_;
 };
 
 // One enzyme of the database: its REBASE data and the user's choices for it.

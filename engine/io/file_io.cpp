@@ -9,12 +9,22 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/io/input_limits.h"
 #include "engine/user_error.h"
 
 namespace quillon {
 namespace {
 
 std::string quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+
+[[noreturn]] void failTooLarge(const std::filesystem::path& file, std::string_view size,
+                               std::int64_t maxBytes, std::string_view kindOfFile) {
+  const std::string limit = byteCountText(maxBytes);
+  throw UserError("The file " + quoted(file) + " is too large (" + std::string(size) + "): " +
+                  (kindOfFile.empty() ? "at most " + limit + " can be read."
+                                      : std::string(kindOfFile) + " can hold at most " + limit +
+                                            "."));
+}
 
 [[noreturn]] void failSaving(const std::filesystem::path& file, const std::string& why) {
   throw UserError("Could not save " + quoted(file) + ": " + why);
@@ -44,7 +54,8 @@ void writeAll(int fd, std::string_view content, const std::filesystem::path& fil
 
 }  // namespace
 
-std::string readWholeFile(const std::filesystem::path& file, std::int64_t maxBytes) {
+std::string readWholeFile(const std::filesystem::path& file, std::int64_t maxBytes,
+                          std::string_view kindOfFile) {
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
   if (error || !std::filesystem::exists(status)) {
@@ -57,17 +68,16 @@ std::string readWholeFile(const std::filesystem::path& file, std::int64_t maxByt
   if (!stream) throw UserError("The file " + quoted(file) + " cannot be read.");
   const auto size = std::filesystem::file_size(file, error);
   if (!error && static_cast<std::int64_t>(size) > maxBytes) {
-    throw UserError("The file " + quoted(file) + " is too large (" + std::to_string(size) +
-                    " bytes; at most " + std::to_string(maxBytes) + " bytes can be read).");
+    failTooLarge(file, byteCountText(static_cast<std::int64_t>(size)), maxBytes, kindOfFile);
   }
   std::string content;
   if (!error) content.reserve(static_cast<std::size_t>(size));
   char buffer[1 << 16];
   while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
     content.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    // Devices and pipes announce no size: the limit is checked while reading.
     if (static_cast<std::int64_t>(content.size()) > maxBytes) {
-      throw UserError("The file " + quoted(file) + " is too large (at most " +
-                      std::to_string(maxBytes) + " bytes can be read).");
+      failTooLarge(file, "more than " + byteCountText(maxBytes), maxBytes, kindOfFile);
     }
   }
   if (stream.bad()) throw UserError("The file " + quoted(file) + " cannot be read.");

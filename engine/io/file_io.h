@@ -12,9 +12,11 @@ namespace quillon {
 inline constexpr std::int64_t kMaxReadableFileBytes = std::int64_t{1} << 30;
 
 // The whole content of a file as bytes. Throws UserError naming the file when it is
-// missing, a folder, unreadable or larger than `maxBytes`.
+// missing, a folder, unreadable or larger than `maxBytes`; the message of a file too large
+// says the limit, for `kindOfFile` ("a target file") when given.
 std::string readWholeFile(const std::filesystem::path& file,
-                          std::int64_t maxBytes = kMaxReadableFileBytes);
+                          std::int64_t maxBytes = kMaxReadableFileBytes,
+                          std::string_view kindOfFile = {});
 
 // Writes `content` to a temporary file beside `file`, flushes it to disk and renames it
 // over `file`, so that a crash or a full disk leaves either the old or the new version,

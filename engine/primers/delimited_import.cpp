@@ -1,8 +1,10 @@
 #include "engine/primers/delimited_import.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/primers/primer_comment.h"
+#include "engine/primers/text_case.h"
 #include "engine/sequence/color.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/tagged_text.h"
@@ -23,28 +25,78 @@ bool allFieldsEmpty(const DelimitedRecord& record) {
   });
 }
 
-// The family number for `label`, making a new family when the list has none of that name.
-std::string familyFor(const std::string& label, PrimerStore& store, std::mt19937& random) {
-  std::int64_t row = store.LabeColorYetUsed(label);
-  if (row < 0) row = store.addFamily({RGB2text(RandomColor(random)), label});
-  return std::to_string(row);
-}
+// The owners and families that the import adds, looked up in hash tables: a column chosen
+// by mistake may hold a different owner or family on every one of many thousand lines,
+// and searching the store's tables for each of them would take hours.
+class ImportedTables {
+ public:
+  explicit ImportedTables(const PrimerStore& store) {
+    const std::vector<FamilyColor>& families = store.FamillyColors();
+    for (std::size_t k = 0; k < families.size(); ++k) {
+      familyRows_.try_emplace(foldCase(families[k].label), static_cast<std::int64_t>(k));
+    }
+  }
+
+  // The family number for `label`, making a new family when the list has none of that name.
+  std::string familyFor(const std::string& label, PrimerStore& store, std::mt19937& random) {
+    const auto [found, added] = familyRows_.try_emplace(foldCase(label), 0);
+    if (added) found->second = store.addFamily({RGB2text(RandomColor(random)), label});
+    return std::to_string(found->second);
+  }
+
+  void noteOwner(const std::string& owner) { owners_.push_back(owner); }
+  void addOwnersTo(PrimerStore& store) const { store.addOwners(owners_); }
+
+ private:
+  std::unordered_map<std::string, std::int64_t> familyRows_;
+  std::vector<std::string> owners_;
+};
 
 std::string cellValue(int column, const std::string& field, PrimerStore& store,
-                      std::mt19937& random) {
+                      ImportedTables& tables, std::mt19937& random) {
   switch (column) {
     case kDetailsColumn:
       return DetailsWithComment("", field);
     case kSequenceColumn:
       return trimTarget(std::string_view(field), true);
     case kFamilyColumn:
-      return familyFor(field, store, random);
+      return tables.familyFor(field, store, random);
     case kOwnerColumn:
-      store.addOwner(field);
+      tables.noteOwner(field);
       return field;
     default:
       return field;
   }
+}
+
+// The file's records without the blank ones after line 1, refused beyond the most primers a
+// list can hold before they take more memory.
+std::vector<DelimitedRecord> readPrimerRecords(std::string_view text, char delimiter,
+                                               const DelimitedImportOptions& options,
+                                               const PrimerListTexts& texts) {
+  const auto maxRecords = options.maxPrimers + (options.skipTitleLine ? 1 : 0);
+  std::vector<DelimitedRecord> records;
+  DelimitedRecordReader reader(text, delimiter, options.ChoosenColumn.size() + 1);
+  while (!reader.atEnd()) {
+    DelimitedRecord record = reader.next();
+    if (!records.empty() && allFieldsEmpty(record)) continue;
+    if (static_cast<std::int64_t>(records.size()) == maxRecords) {
+      refuseTooManyPrimers(texts, options.maxPrimers);
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+std::int64_t importableRecords(const DelimitedPrimerFile& file,
+                               const DelimitedImportOptions& options) {
+  const std::size_t first = options.skipTitleLine ? 1 : 0;
+  std::int64_t count = 0;
+  for (std::size_t r = first; r < file.records.size(); ++r) {
+    const DelimitedRecord& record = file.records[r];
+    if (!allFieldsEmpty(record) && record.fields.size() == options.ChoosenColumn.size()) ++count;
+  }
+  return count;
 }
 
 }  // namespace
@@ -65,10 +117,15 @@ DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
                                             const DelimitedImportOptions& options,
                                             const PrimerListTexts& texts) {
   options.check();
+  // Text never holds NUL bytes: a binary workbook or a picture would import as junk primers.
+  if (text.find('\0') != std::string_view::npos) throw UserError(texts.T_mauvaisFichierImportation);
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::size_t wanted = options.ChoosenColumn.size();
-  const std::size_t tabFields = readFirstDelimitedRecord(text, '\t').fields.size();
-  const std::size_t semicolonFields = readFirstDelimitedRecord(text, ';').fields.size();
+  // One field more than wanted tells a line with too many.
+  const std::size_t keptFields = wanted + 1;
+  const std::size_t tabFields = readFirstDelimitedRecord(text, '\t', keptFields).fields.size();
+  const std::size_t semicolonFields =
+      readFirstDelimitedRecord(text, ';', keptFields).fields.size();
   // One field per delimiter means that delimiter is absent from line 1.
   const bool oneColumnLine = tabFields == 1 && semicolonFields == 1;
   DelimitedPrimerFile file;
@@ -79,15 +136,20 @@ DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
   } else {
     throw UserError(texts.T_mauvaisFichierImportation);
   }
-  file.records = readDelimitedRecords(text, file.delimiter);
+  file.records = readPrimerRecords(text, file.delimiter, options, texts);
   return file;
 }
 
 DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
                                         const DelimitedImportOptions& options, PrimerStore& store,
-                                        std::mt19937& random, const PrimerRater& rater) {
+                                        std::mt19937& random, const PrimerRater& rater,
+                                        const PrimerListTexts& texts) {
   options.check();
+  if (store.primerCount() + importableRecords(file, options) > options.maxPrimers) {
+    refuseTooManyPrimers(texts, options.maxPrimers);
+  }
   DelimitedImportSummary summary;
+  ImportedTables tables(store);
   const std::size_t first = options.skipTitleLine ? 1 : 0;
   for (std::size_t r = first; r < file.records.size(); ++r) {
     const DelimitedRecord& record = file.records[r];
@@ -100,11 +162,12 @@ DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
     for (std::size_t j = 0; j < record.fields.size(); ++j) {
       if (record.fields[j].empty()) continue;
       const int column = options.ChoosenColumn[j];
-      primer[column] = cellValue(column, record.fields[j], store, random);
+      primer[column] = cellValue(column, record.fields[j], store, tables, random);
     }
     const std::int64_t row = store.appendWithNewUID(std::move(primer));
     if (summary.addedRows++ == 0) summary.firstAddedRow = row;
   }
+  tables.addOwnersTo(store);
   if (summary.addedRows == 0) return summary;
   store.setLastID(store.row(store.primerCount())[kIDColumn]);
   if (rater) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/input_limits.h"
 #include "engine/primers/delimited_text.h"
 #include "engine/primers/primer_list_texts.h"
 #include "engine/primers/primer_record.h"
@@ -17,6 +18,8 @@ namespace quillon {
 struct DelimitedImportOptions {
   std::vector<int> ChoosenColumn{kSequenceColumn, kIDColumn};
   bool skipTitleLine = false;
+  // The most primers a list can hold, the imported ones included.
+  std::int64_t maxPrimers = kMaxPrimersInList;
 
   // Throws UserError unless at least one column is chosen, each once, among the columns
   // a file can fill (2 to 9 and 11).
@@ -33,7 +36,12 @@ struct DelimitedPrimerFile {
 // line 1 has exactly as many tab-separated fields as columns were chosen, else ";" on the
 // same condition. With one chosen column line 1 must hold no delimiter at all, so that a
 // two-column file is never read as one column with the ID glued to the sequence.
-// Throws UserError(T_mauvaisFichierImportation) when line 1 fits neither.
+// Throws UserError(T_mauvaisFichierImportation) when line 1 fits neither or the text holds
+// NUL bytes (a binary file), and
+// UserError(TPrimerListTooLong) when the file holds more than `options.maxPrimers` records
+// that are not blank (the title line aside). Blank records after line 1 are left out: the
+// import passes over them anyway. A record keeps one field more than were chosen at most,
+// enough to tell that it has too many.
 DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
                                             const DelimitedImportOptions& options,
                                             const PrimerListTexts& texts = {});
@@ -51,9 +59,12 @@ struct DelimitedImportSummary {
 // nucleotide letters, comments go into the details, owners into the owner index, and a
 // family label unknown to the list makes a new family of a random colour. Added primers
 // are rated with `rater` when one is given; LastUID and LastID follow the last added row.
+// When the store would then hold more than `options.maxPrimers` primers, nothing is added
+// and UserError(TPrimerListTooLong) is thrown.
 DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
                                         const DelimitedImportOptions& options, PrimerStore& store,
-                                        std::mt19937& random, const PrimerRater& rater = {});
+                                        std::mt19937& random, const PrimerRater& rater = {},
+                                        const PrimerListTexts& texts = {});
 
 // A line for the user about the skipped lines; empty when none was skipped.
 std::string skippedLinesNotice(const DelimitedImportSummary& summary,

@@ -22,10 +22,12 @@ bool looksLikeFasta(std::string_view text) {
   return first != std::string_view::npos && text[first] == '>';
 }
 
-PrimerStore readFastaPrimers(std::string_view text) {
+PrimerStore readFastaPrimers(std::string_view text, std::int64_t maxPrimers,
+                             const PrimerListTexts& texts) {
   PrimerStore store;
   std::size_t header = text.find('>');
   while (header != std::string_view::npos) {
+    if (store.primerCount() == maxPrimers) refuseTooManyPrimers(texts, maxPrimers);
     const std::size_t lineEnd = std::min(text.find_first_of("\r\n", header), text.size());
     const std::size_t next = text.find('>', lineEnd);
     const std::size_t bodyEnd = next == std::string_view::npos ? text.size() : next;

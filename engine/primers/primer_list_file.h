@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/input_limits.h"
 #include "engine/primers/primer_list_texts.h"
 #include "engine/primers/primer_record.h"
 #include "engine/primers/primer_store.h"
@@ -52,6 +53,8 @@ struct PrimerListLoadOptions {
   std::string previousLastID{PrimerStore::kFirstLastID};
   TaskProgress* progress = nullptr;
   PrimerListTexts texts;
+  // A file holding more primers is refused before any primer is read.
+  std::int64_t maxPrimers = kMaxPrimersInList;
 };
 
 struct PrimerListLoadResult {
@@ -66,9 +69,10 @@ struct PrimerListLoadResult {
   std::vector<std::string> notices;    // to show the user after loading, in order
 };
 
-// Reads a list file's text. Files from before 1.5.0 and from a newer major or minor
-// version are refused with a UserError (nothing is loaded); a file cut short loses only
-// its incomplete primer, with a notice.
+// Reads a list file's text. Files from before 1.5.0, from a newer major or minor version
+// and with more than `options.maxPrimers` primers are refused with a UserError (nothing is
+// loaded); a file cut short loses only its incomplete primer, with a notice. Files are read
+// from disk with readWholeFile(file, kMaxPrimerFileBytes, ...).
 PrimerListLoadResult LoadPrimerList(std::string_view content, const PrimerListLoadOptions& options);
 
 // The families of a list file's text, for taking the families of another list.

@@ -45,11 +45,15 @@ std::string versionElement(std::string_view header) {
   return std::string(header.substr(start, closing - start));
 }
 
-// The successive "item" elements of a section, up to the first empty or missing one.
+// The successive "item" elements of a section, up to the first empty or missing one. An
+// item without its opening tag is missing: the lookup would otherwise take the text before
+// its closing tag for one, and search the whole rest of the section again for every
+// closing tag of a damaged file.
 std::vector<std::string> sectionItems(std::string_view section) {
   std::vector<std::string> items;
   std::int64_t position = 1;
   for (;;) {
+    if (!containsFolded(section.substr(static_cast<std::size_t>(position - 1)), "<item>")) break;
     std::string item = parseXML("item", section, position);
     if (item.empty()) break;
     items.push_back(std::move(item));
@@ -129,17 +133,24 @@ std::int64_t countOccurrences(std::string_view content, std::string_view needle)
 // primer (or the end of a file cut short) is counted in `dropped` and left out, so that
 // it neither merges with the next primer nor becomes an empty row without a UID.
 std::vector<PrimerRecord> readPrimers(std::string_view content, std::int64_t& dropped,
-                                      TaskProgress* progress) {
+                                      const PrimerListLoadOptions& options) {
   std::vector<PrimerRecord> primers;
   const std::int64_t announced = countOccurrences(content, kPrimerOpening);
+  // Before anything is reserved: each primer takes far more memory than its tags' bytes.
+  if (announced > options.maxPrimers) refuseTooManyPrimers(options.texts, options.maxPrimers);
+  TaskProgress* progress = options.progress;
   if (progress) progress->start(announced);
   primers.reserve(static_cast<std::size_t>(announced));
   std::size_t position = 0;
+  // The closing tag found last stays the next one until a primer starts past it: searching
+  // it again for every incomplete primer before it would take quadratic time on a damaged
+  // file of many opening tags and one closing tag at its end.
+  std::size_t closing = 0;
   for (;;) {
     const auto opening = content.find(kPrimerOpening, position);
     if (opening == std::string_view::npos) break;
     const auto start = opening + kPrimerOpening.size();
-    const auto closing = content.find(kPrimerClosing, start);
+    if (closing < start) closing = content.find(kPrimerClosing, start);
     if (closing == std::string_view::npos) {
       dropped += countOccurrences(content.substr(opening), kPrimerOpening);
       break;
@@ -185,7 +196,7 @@ std::string countNotice(std::string text, std::int64_t count, std::string_view n
 std::int64_t readRows(PrimerListLoadResult& result, std::string_view primerLines,
                       const PrimerListLoadOptions& options) {
   std::vector<PrimerRecord> primers =
-      readPrimers(primerLines, result.droppedPrimers, options.progress);
+      readPrimers(primerLines, result.droppedPrimers, options);
   std::int64_t highestUID = 0;
   result.renumberedPrimers = makeUIDsUnique(primers, highestUID);
   if (result.droppedPrimers > 0) {

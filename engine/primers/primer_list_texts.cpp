@@ -1,5 +1,8 @@
 #include "engine/primers/primer_list_texts.h"
 
+#include "engine/io/input_limits.h"
+#include "engine/user_error.h"
+
 namespace quillon {
 
 std::string fillPlaceholder(std::string text, std::string_view placeholder,
@@ -10,6 +13,11 @@ std::string fillPlaceholder(std::string text, std::string_view placeholder,
     text.replace(at, placeholder.size(), value);
   }
   return text;
+}
+
+void refuseTooManyPrimers(const PrimerListTexts& texts, std::int64_t maxPrimers) {
+  throw UserError(
+      fillPlaceholder(texts.TPrimerListTooLong, "##LIMIT##", groupedDigits(maxPrimers)));
 }
 
 }  // namespace quillon

@@ -35,6 +35,10 @@ struct PrimerListTexts {
   std::string TPrimerUIDsRenumbered =
       "##COUNT## primer(s) of ##NAME## had a missing or repeated identifier and were given new "
       "ones. Save the list to keep them.";
+  // ##LIMIT## is replaced by the most primers a list can hold.
+  std::string TPrimerListTooLong =
+      "This file holds more than ##LIMIT## primers, the most a primer list can hold; nothing "
+      "was loaded.";
 
   std::string T_mauvaisFichierImportation =
       "The file doesn't seem to have the same number of columns you specified or it's not a "
@@ -52,5 +56,8 @@ struct PrimerListTexts {
 
 // `text` with every `placeholder` replaced by `value`.
 std::string fillPlaceholder(std::string text, std::string_view placeholder, std::string_view value);
+
+// The refusal of a file holding more than `maxPrimers` primers, as a UserError.
+[[noreturn]] void refuseTooManyPrimers(const PrimerListTexts& texts, std::int64_t maxPrimers);
 
 }  // namespace quillon

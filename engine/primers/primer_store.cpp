@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/primers/text_case.h"
 #include "engine/sequence/number_text.h"
@@ -10,6 +11,12 @@ namespace quillon {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+void sortIndex(std::vector<std::string>& index) {
+  std::stable_sort(index.begin() + 1, index.end(), [](const std::string& a, const std::string& b) {
+    return compareIgnoringCase(a, b) < 0;
+  });
+}
 
 // Decimal increment on the text itself, so that IDs with more digits than any integer
 // holds still count on, and the zero padding is kept until the digits run out.
@@ -98,6 +105,10 @@ void PrimerStore::replaceRows(std::vector<PrimerRecord> rows) {
 
 void PrimerStore::addOwner(std::string_view owner) { UpdateIndex(ownerIndex_, owner); }
 
+void PrimerStore::addOwners(std::span<const std::string> owners) {
+  UpdateIndex(ownerIndex_, owners);
+}
+
 void PrimerStore::replaceOwners(std::vector<std::string> owners) {
   ownerIndex_.assign(1, std::string());
   for (std::string& owner : owners) ownerIndex_.push_back(std::move(owner));
@@ -147,9 +158,19 @@ void UpdateIndex(std::vector<std::string>& index, std::string_view value) {
   if (std::find(index.begin(), index.end(), value) != index.end()) return;
   if (index.empty()) index.emplace_back();
   index.emplace_back(value);
-  std::stable_sort(index.begin() + 1, index.end(), [](const std::string& a, const std::string& b) {
-    return compareIgnoringCase(a, b) < 0;
-  });
+  sortIndex(index);
+}
+
+// Appended in their order and sorted stably once, new values end after the values that
+// equal them ignoring case, in the order they came: as when added one by one.
+void UpdateIndex(std::vector<std::string>& index, std::span<const std::string> values) {
+  if (index.empty()) index.emplace_back();
+  std::unordered_set<std::string> present(index.begin(), index.end());
+  const std::size_t before = index.size();
+  for (const std::string& value : values) {
+    if (present.insert(value).second) index.push_back(value);
+  }
+  if (index.size() > before) sortIndex(index);
 }
 
 std::int64_t ColorText2Value(std::string_view colour) {

@@ -76,6 +76,8 @@ class PrimerStore {
   // Element 0 is always the empty text; elements 1.. are the owners.
   const std::vector<std::string>& OwnerIndex() const { return ownerIndex_; }
   void addOwner(std::string_view owner);
+  // Many owners at once, sorted in once: an import may bring a new owner on every line.
+  void addOwners(std::span<const std::string> owners);
   // The owners of a file, kept in the file's order.
   void replaceOwners(std::vector<std::string> owners);
 
@@ -112,6 +114,9 @@ std::string NextID(std::string_view lastID, std::int64_t lastUID);
 // Adds `value` to a sorted index of distinct texts (exact match decides "already there");
 // element 0, the empty text, stays first. Sorting ignores letter case.
 void UpdateIndex(std::vector<std::string>& index, std::string_view value);
+// The same for many values, with one sort at the end; the index is the same as after
+// adding them one by one.
+void UpdateIndex(std::vector<std::string>& index, std::span<const std::string> values);
 
 // A sort key for a "red/green/blue" colour text: R x 65025 + G x 255 + B (missing fields
 // count 0); -1 for the empty text. The family cell holds a family number k, whose key is

@@ -45,14 +45,25 @@ std::string scientificWholeMantissa(double value) {
 }  // namespace
 
 std::string trimTarget(QKFastString buffer, bool degenerateAllowed) {
-  buffer.ReplaceAll("u", "t");
-  buffer.ReplaceAll("U", "T");
-  buffer.RestrictToCharSet(degenerateAllowed ? kDegenerateAlphabet : kPlainAlphabet);
-  return buffer.GetString();
+  return trimTarget(std::string_view(buffer.GetString()), degenerateAllowed);
 }
 
+// One pass that counts and one that copies into a result of the exact size: a chromosome's
+// text then needs no more memory than its cleaned bases beside it.
 std::string trimTarget(std::string_view text, bool degenerateAllowed) {
-  return trimTarget(QKFastString(text), degenerateAllowed);
+  std::array<char, 256> kept{};  // what each byte becomes; 0 drops it
+  for (const char c : degenerateAllowed ? kDegenerateAlphabet : kPlainAlphabet) {
+    kept[static_cast<unsigned char>(c)] = c;
+  }
+  kept['u'] = kept['t'];
+  kept['U'] = kept['T'];
+  const auto isKept = [&kept](char c) { return kept[static_cast<unsigned char>(c)] != 0; };
+  std::string cleaned;
+  cleaned.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isKept)));
+  for (const char c : text) {
+    if (isKept(c)) cleaned += kept[static_cast<unsigned char>(c)];
+  }
+  return cleaned;
 }
 
 std::string complement(std::string_view sequence) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kStriderExtension = ".xdna";
 constexpr std::string_view kPackageSequenceFile = "sequence.txt";
+constexpr std::string_view kTargetFileKind = "a target file";
 
 bool hasStriderExtension(std::string_view fileName) {
   return fileName.size() >= kStriderExtension.size() &&
@@ -27,6 +28,14 @@ std::string displayName(const std::filesystem::path& file) {
   return name.empty() ? file.parent_path().filename().string() : name.string();
 }
 
+TargetReading withinBaseLimit(TargetReading reading, std::int64_t maxBases) {
+  const auto bases = static_cast<std::int64_t>(reading.sequence.size());
+  if (!reading.accepted() || bases <= maxBases) return reading;
+  return refusedTarget(TargetRefusal::TooLong, "This target holds " + groupedDigits(bases) +
+                                                   " bases: a target can hold at most " +
+                                                   groupedDigits(maxBases) + " bases.");
+}
+
 }  // namespace
 
 TargetFileKind recogniseTargetFile(std::string_view fileName, std::string_view bytes) {
@@ -36,23 +45,29 @@ TargetFileKind recogniseTargetFile(std::string_view fileName, std::string_view b
   return TargetFileKind::Text;
 }
 
-TargetReading readTargetBytes(std::string_view bytes, std::string_view fileName) {
+TargetReading readTargetBytes(std::string_view bytes, std::string_view fileName,
+                              const TargetFileLimits& limits) {
+  TargetReading reading;
   if (recogniseTargetFile(fileName, bytes) == TargetFileKind::Strider) {
-    return LoadStriderFile(bytes, fileName);
+    reading = LoadStriderFile(bytes, fileName);
+  } else if (looksBinary(bytes)) {
+    return refusedTarget(TargetRefusal::NotText);
+  } else {
+    reading = LoadTarget(bytes, fileName);
   }
-  if (looksBinary(bytes)) return refusedTarget(TargetRefusal::NotText);
-  return LoadTarget(bytes, fileName);
+  return withinBaseLimit(std::move(reading), limits.maxBases);
 }
 
-TargetReading readTargetFile(const std::filesystem::path& file) {
+TargetReading readTargetFile(const std::filesystem::path& file, const TargetFileLimits& limits) {
   const std::string fileName = displayName(file);
   try {
     std::error_code error;
-    if (std::filesystem::is_directory(file, error) &&
-        std::filesystem::is_regular_file(file / kPackageSequenceFile, error)) {
-      return LoadTarget(readWholeFile(file / kPackageSequenceFile), fileName);
-    }
-    return readTargetBytes(readWholeFile(file), fileName);
+    const bool package = std::filesystem::is_directory(file, error) &&
+                         std::filesystem::is_regular_file(file / kPackageSequenceFile, error);
+    const std::filesystem::path source = package ? file / kPackageSequenceFile : file;
+    const std::string bytes = readWholeFile(source, limits.maxFileBytes, kTargetFileKind);
+    if (package) return withinBaseLimit(LoadTarget(bytes, fileName), limits.maxBases);
+    return readTargetBytes(bytes, fileName, limits);
   } catch (const UserError& e) {
     return refusedTarget(TargetRefusal::Unreadable, e.what());
   }

@@ -72,6 +72,8 @@ std::string_view refusalDefaultText(TargetRefusal refusal) {
       return {};
     case TargetRefusal::Unreadable:
       return "The file cannot be read.";
+    case TargetRefusal::TooLong:
+      return "This target holds more bases than a target can hold.";
     case TargetRefusal::NotText:
       return "This file is neither a text file nor a DNA Strider document.";
     case TargetRefusal::StriderTooRecent:

@@ -12,6 +12,7 @@ enum class TargetFormat { Fasta, GenBank, Embl, Gcg, Rough, Strider };
 enum class TargetRefusal {
   None,
   Unreadable,         // missing, a folder, no permission, too large
+  TooLong,            // more bases than a target can hold
   NotText,            // binary content that is no DNA Strider document
   StriderTooRecent,   // format version byte other than 0
   StriderDegenerate,  // sequence kind 2

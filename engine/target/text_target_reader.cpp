@@ -21,7 +21,14 @@ constexpr std::array<FormatReader, 4> kFormatReaders = {readFasta, readGenBank, 
 }  // namespace
 
 TargetReading LoadTarget(std::string_view bytes, std::string_view fileName) {
-  const std::string text = normaliseLineEnds(withoutByteOrderMark(bytes));
+  // Most files have LF line ends already: copying a chromosome only to find nothing to
+  // change would double the memory its reading needs.
+  std::string_view text = withoutByteOrderMark(bytes);
+  std::string normalised;
+  if (text.find('\r') != std::string_view::npos) {
+    normalised = normaliseLineEnds(text);
+    text = normalised;
+  }
   const bool fileIsUtf8 = isValidUtf8(text);
   for (const FormatReader read : kFormatReaders) {
     if (auto reading = read(text, fileIsUtf8)) return std::move(*reading);

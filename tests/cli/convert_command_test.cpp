@@ -15,11 +15,11 @@ namespace {
 
 using quillon::testing::CliRun;
 using quillon::testing::runCli;
-using quillon::testing::quoted;
+using quillon::testing::shellQuoted;
 
 namespace fs = std::filesystem;
 
-CliRun convertTarget(const fs::path& file) { return runCli("convert --target " + quoted(file)); }
+CliRun convertTarget(const fs::path& file) { return runCli("convert --target " + shellQuoted(file)); }
 
 class ConvertCommand : public ::testing::Test {
  protected:

@@ -14,7 +14,7 @@ namespace {
 
 using quillon::testing::CliRun;
 using quillon::testing::runCli;
-using quillon::testing::quoted;
+using quillon::testing::shellQuoted;
 
 namespace fs = std::filesystem;
 
@@ -23,7 +23,7 @@ const fs::path kData = fs::path(QUILLON_TEST_DATA_DIR) / "primers";
 // The file's own notes and Tm texts (90/36, 70/32, 80/40) are not what the rating gives: the
 // primers are printed as the standard quality settings rate them.
 TEST(ListCommand, PrintsAPrimerListFileRatedAfresh) {
-  const CliRun run = runCli("list " + quoted(kData / "old_version_1_6_1.qpl"));
+  const CliRun run = runCli("list " + shellQuoted(kData / "old_version_1_6_1.qpl"));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "Pr0001\tACGTACGTACGT\t12\t0\t39\n"
@@ -32,20 +32,20 @@ TEST(ListCommand, PrintsAPrimerListFileRatedAfresh) {
 }
 
 TEST(ListCommand, PrintsDelimitedAndFastaFiles) {
-  const CliRun tab = runCli("list --skip-title " + quoted(kData / "sequence_and_id_tab.txt"));
+  const CliRun tab = runCli("list --skip-title " + shellQuoted(kData / "sequence_and_id_tab.txt"));
   EXPECT_EQ(tab.status, 0) << tab.err;
   EXPECT_EQ(tab.out,
             "Pr0001\tACGTACGTAC\t10\t4\t27\n"
             "Pr0002\tggccttaaNN\t10\tND\t\n"
             "Pr0003\tTTTTGGGG\t8\t0\t13\n");
-  const CliRun fasta = runCli("list " + quoted(kData / "primers.fasta"));
+  const CliRun fasta = runCli("list " + shellQuoted(kData / "primers.fasta"));
   EXPECT_EQ(fasta.status, 0) << fasta.err;
   EXPECT_EQ(fasta.out, "Pr0001 forward\tACGTACGTACGT\t12\t0\t39\nPr0002\tggcctt\t6\t0\t-2\n");
 }
 
 TEST(ListCommand, MalformedFilesGiveOneLineAndStatus2) {
   const fs::path cut = kData / "cut_short.qpl";
-  const CliRun run = runCli("list " + quoted(cut));
+  const CliRun run = runCli("list " + shellQuoted(cut));
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out.find("Pr0003"), std::string::npos);
   EXPECT_NE(run.out.find("Pr0002"), std::string::npos);
@@ -53,11 +53,11 @@ TEST(ListCommand, MalformedFilesGiveOneLineAndStatus2) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
 
   for (const std::string& arguments :
-       {"list " + quoted(kData / "missing-file.qpl"),
-        "list --columns sequence,id,name " + quoted(kData / "sequence_and_id_tab.txt"),
-        "list " + quoted(kData / "sequence_and_id_semicolon.csv"),
-        "list --columns sequence,colour " + quoted(kData / "sequence_and_id_tab.txt"),
-        "list " + quoted(kData / "primers.fasta") + "/nothing.qpl"}) {
+       {"list " + shellQuoted(kData / "missing-file.qpl"),
+        "list --columns sequence,id,name " + shellQuoted(kData / "sequence_and_id_tab.txt"),
+        "list " + shellQuoted(kData / "sequence_and_id_semicolon.csv"),
+        "list --columns sequence,colour " + shellQuoted(kData / "sequence_and_id_tab.txt"),
+        "list " + shellQuoted(kData / "primers.fasta") + "/nothing.qpl"}) {
     const CliRun bad = runCli(arguments);
     EXPECT_EQ(bad.status, 2) << arguments;
     EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;

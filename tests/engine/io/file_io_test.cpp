@@ -69,5 +69,17 @@ TEST_F(FileIoTest, ReadingRefusesMissingFoldersAndOversizedFiles) {
   }
 }
 
+// Devices and pipes announce no size: the limit is checked while they are read.
+TEST(FileReading, EndlessDeviceStopsAtTheLimitWithTheKindOfFile) {
+  try {
+    readWholeFile("/dev/zero", 1'000'000, "a target file");
+    FAIL() << "an endless device was read";
+  } catch (const UserError& e) {
+    EXPECT_STREQ(e.what(),
+                 "The file \"/dev/zero\" is too large (more than 1 MB): a target file can hold "
+                 "at most 1 MB.");
+  }
+}
+
 }  // namespace
 }  // namespace quillon

@@ -118,6 +118,17 @@ TEST(UpdateIndex, AddsNewOwnersInSortedPlaceOnce) {
   EXPECT_EQ(owners, (std::vector<std::string>{"", "anna", "Bob", "Mia"}));
 }
 
+TEST(UpdateIndex, ManyAtOnceGiveTheIndexOfOneByOne) {
+  const std::vector<std::string> added{"Mia", "anna", "mia", "Bob", "Mia", "", "ANNA", "bob"};
+  std::vector<std::string> oneByOne{"", "Anna", "Zoe"};
+  std::vector<std::string> atOnce = oneByOne;
+  for (const std::string& owner : added) UpdateIndex(oneByOne, owner);
+  UpdateIndex(atOnce, added);
+  EXPECT_EQ(atOnce, oneByOne);
+  EXPECT_EQ(atOnce, (std::vector<std::string>{"", "Anna", "anna", "ANNA", "Bob", "bob", "Mia",
+                                              "mia", "Zoe"}));
+}
+
 TEST(ColorText2Value, WeighsRedGreenAndBlue) {
   EXPECT_EQ(ColorText2Value("255/255/255"), 16646655);
   EXPECT_EQ(ColorText2Value("1/2/3"), 65538);
