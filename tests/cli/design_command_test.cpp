@@ -10,36 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_run.h"
+
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string slurp(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs quillon-cli with `arguments` (already quoted for the shell).
-CliRun runCli(const std::string& arguments) {
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto stem = "quillon_design_cli_" + std::to_string(::getpid()) + "_" +
-                    std::to_string(reinterpret_cast<std::uintptr_t>(&arguments));
-  const auto out = dir / (stem + ".out");
-  const auto err = dir / (stem + ".err");
-  const std::string command = std::string("'") + QUILLON_CLI_PATH + "' " + arguments + " >'" +
-                              out.string() + "' 2>'" + err.string() + "'";
-  const int raw = std::system(command.c_str());
-  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return run;
-}
+using quillon::testing::CliRun;
+using quillon::testing::runCli;
 
 const std::string kMito =
     std::string("design --target '") + QUILLON_TEST_DATA_DIR + "/design/mito_3kb.fasta' ";
