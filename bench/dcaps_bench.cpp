@@ -7,7 +7,7 @@
 #include "engine/dcaps/dcaps_analysis.h"
 #include "engine/enzymes/enzyme_database_init.h"
 #include "engine/enzymes/rebase_file.h"
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 
 namespace quillon {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/analysis/target_profile.h"
 #include "engine/design/design_search.h"
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 
 namespace quillon {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
-#include "engine/target/target_file_reader.h"
+#include "engine/targets/target_file_reader.h"
 
 namespace quillon::cli {
 namespace {

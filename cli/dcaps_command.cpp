@@ -15,7 +15,7 @@
 #include "engine/enzymes/rebase_reader.h"
 #include "engine/io/file_io.h"
 #include "engine/io/input_limits.h"
-#include "engine/target/target_file_reader.h"
+#include "engine/targets/target_file_reader.h"
 
 namespace quillon::cli {
 namespace {

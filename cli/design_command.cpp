@@ -9,11 +9,11 @@
 #include "cli/sequence_args.h"
 #include "engine/analysis/target_profile.h"
 #include "engine/design/design_search.h"
-#include "engine/design/imposed_primer_search.h"
 #include "engine/design/design_start.h"
+#include "engine/design/imposed_primer_search.h"
 #include "engine/sequence/number_text.h"
 #include "engine/sequence/sequence_ops.h"
-#include "engine/target/target_file_reader.h"
+#include "engine/targets/target_file_reader.h"
 #include "engine/texts/localized_texts.h"
 
 namespace quillon::cli {
@@ -137,7 +137,8 @@ void design(DesignOptions& options) {
   IndexedTarget indexed(reading.sequence);
   TaskProgress progress;
   const TargetCompositionProfile profile =
-      buildTargetCompositionProfile(indexed.sequence(), progress).value_or(TargetCompositionProfile{});
+      buildTargetCompositionProfile(indexed.sequence(), progress)
+          .value_or(TargetCompositionProfile{});
   const LocalizedTexts& texts = LocalizedTexts::englishDefaults();
   const MATCH_preset preset = standardMatchPresets()[kStandardChosenPreset];
   const ScoringTables& tables = standardScoringTables();
@@ -146,9 +147,8 @@ void design(DesignOptions& options) {
 
   // No one to ask: a caution about the imposed primer is answered "Continue", and it heads
   // the summary printed below.
-  const DesignSearchPlan plan =
-      prepareDesignSearch(p, context, imposedPrimerSearch(indexed, preset, tables, queueTexts),
-                          ShowCustomDialog{});
+  const DesignSearchPlan plan = prepareDesignSearch(
+      p, context, imposedPrimerSearch(indexed, preset, tables, queueTexts), ShowCustomDialog{});
   if (plan.outcome != DesignStartOutcome::Ready) failWith(plan.message);
   printCompletion(plan.parameters);
   const auto result = runDesignSearch(plan, context, progress);

@@ -6,8 +6,8 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/primer_files.h"
-#include "engine/analysis/primer_rater.h"
 #include "cli/sequence_args.h"
+#include "engine/analysis/primer_rater.h"
 
 namespace quillon::cli {
 namespace {

@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <new>
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "engine/app_version.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/user_error.h"
 

@@ -17,8 +17,8 @@
 #include "engine/analysis/target_profile.h"
 #include "engine/pcr/amplicon.h"
 #include "engine/pcr/pcr_search.h"
-#include "engine/primers/text_case.h"
-#include "engine/target/target_file_reader.h"
+#include "engine/sequence/text_case.h"
+#include "engine/targets/target_file_reader.h"
 #include "engine/texts/localized_texts.h"
 
 namespace quillon::cli {

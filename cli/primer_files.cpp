@@ -10,7 +10,7 @@
 #include "engine/primers/delimited_import.h"
 #include "engine/primers/fasta_primer_reader.h"
 #include "engine/primers/primer_list_file.h"
-#include "engine/primers/text_case.h"
+#include "engine/sequence/text_case.h"
 #include "engine/user_error.h"
 
 namespace quillon::cli {

@@ -4,7 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/sequence_args.h"
-#include "engine/pcr/match_quality.h"
+#include "engine/hybridisation/match_quality.h"
 
 namespace quillon::cli {
 namespace {

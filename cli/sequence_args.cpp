@@ -1,7 +1,6 @@
 #include "cli/sequence_args.h"
 
 #include "cli/cli_error.h"
-#include "engine/pcr/match_preset.h"
 #include "engine/sequence/sequence_ops.h"
 
 namespace quillon::cli {
@@ -22,11 +21,6 @@ void requireSequence(std::string_view sequence, std::string_view what,
 void requireSequences(const std::vector<std::string>& sequences, std::string_view what) {
   if (sequences.empty()) failWith("no sequence given.");
   for (const std::string& sequence : sequences) requireSequence(sequence, what);
-}
-
-const ScoringTables& standardScoringTables() {
-  static const ScoringTables tables(standardMatchPresets()[kStandardChosenPreset]);
-  return tables;
 }
 
 }  // namespace quillon::cli

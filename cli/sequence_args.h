@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/analysis/quality_settings.h"
-#include "engine/pcr/scoring_tables.h"
+#include "engine/hybridisation/scoring_tables.h"
 
 namespace quillon::cli {
 
@@ -15,8 +15,5 @@ namespace quillon::cli {
 void requireSequence(std::string_view sequence, std::string_view what,
                      std::string_view extraAllowed = {});
 void requireSequences(const std::vector<std::string>& sequences, std::string_view what);
-
-// The scoring tables of the standard "Smart" preset, which fresh preferences choose.
-const ScoringTables& standardScoringTables();
 
 }  // namespace quillon::cli

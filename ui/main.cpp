@@ -1,8 +1,8 @@
 #include <QApplication>
-
 #include <cstring>
 #include <iostream>
 
+#include "engine/app_version.h"
 #include "engine/sequence/tagged_text.h"
 #include "ui/app/main_window.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/analysis/quality_settings.h"
 #include "engine/analysis/target_profile.h"
-#include "engine/pcr/scoring_tables.h"
+#include "engine/hybridisation/scoring_tables.h"
 #include "engine/primers/primer_class.h"
 
 namespace quillon {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "engine/pcr/match_quality.h"
+#include "engine/hybridisation/match_quality.h"
 #include "engine/sequence/iupac.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/user_error.h"

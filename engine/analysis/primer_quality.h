@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/analysis/quality_settings.h"
-#include "engine/pcr/scoring_tables.h"
+#include "engine/hybridisation/scoring_tables.h"
 
 namespace quillon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/analysis/quality_settings.h"
-#include "engine/pcr/scoring_tables.h"
+#include "engine/hybridisation/scoring_tables.h"
 #include "engine/primers/primer_record.h"
 
 namespace quillon {

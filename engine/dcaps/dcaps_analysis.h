@@ -11,8 +11,8 @@
 #include "engine/dcaps/dcaps_rows.h"
 #include "engine/dcaps/dcaps_snp.h"
 #include "engine/enzymes/restriction_enzyme.h"
-#include "engine/pcr/scoring_tables.h"
-#include "engine/task_progress.h"
+#include "engine/hybridisation/scoring_tables.h"
+#include "engine/tasks/task_progress.h"
 #include "engine/texts/localized_texts.h"
 
 namespace quillon {

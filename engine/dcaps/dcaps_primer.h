@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/dcaps/dcaps_result.h"
-#include "engine/pcr/scoring_tables.h"
+#include "engine/hybridisation/scoring_tables.h"
 
 namespace quillon {
 

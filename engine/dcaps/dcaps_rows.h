@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/dcaps/dcaps_result.h"
-#include "engine/pcr/scoring_tables.h"
+#include "engine/hybridisation/scoring_tables.h"
 #include "engine/texts/localized_texts.h"
 
 namespace quillon {

@@ -5,9 +5,9 @@
 #include <set>
 #include <tuple>
 
-#include "engine/primers/text_case.h"
 #include "engine/sequence/number_text.h"
 #include "engine/sequence/sequence_ops.h"
+#include "engine/sequence/text_case.h"
 
 namespace quillon {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/dcaps/dcaps_result.h"
 #include "engine/dcaps/dcaps_snp.h"
 #include "engine/enzymes/restriction_enzyme.h"
-#include "engine/pcr/scoring_tables.h"
-#include "engine/task_progress.h"
+#include "engine/hybridisation/scoring_tables.h"
+#include "engine/tasks/task_progress.h"
 
 namespace quillon {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/pcr/scoring_tables.h"
+#include "engine/hybridisation/scoring_tables.h"
 
 namespace quillon {
 

@@ -6,7 +6,7 @@
 #include "engine/analysis/amplicon_penalty.h"
 #include "engine/design/best_pair_table.h"
 #include "engine/design/candidate_tests.h"
-#include "engine/design/ordered_parallel.h"
+#include "engine/tasks/worker_team.h"
 #include "engine/sequence/sequence_ops.h"
 
 namespace quillon {
@@ -222,7 +222,7 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
                                                   TaskProgress& progress,
                                                   const DesignRunOptions& options) {
   const DesignParameters& p = plan.parameters;
-  WorkerTeam team(designThreadCount(options.threads));
+  WorkerTeam team(workerThreadCount(options.threads));
   const auto targetLength = std::ssize(context.TargetText);
   const LocalizedTexts& texts = context.texts;
   DesignSearchResult result;

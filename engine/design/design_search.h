@@ -10,7 +10,7 @@
 #include "engine/design/design_context.h"
 #include "engine/design/design_start.h"
 #include "engine/primers/primer_class.h"
-#include "engine/task_progress.h"
+#include "engine/tasks/task_progress.h"
 
 namespace quillon {
 

@@ -6,8 +6,8 @@
 namespace quillon {
 
 ImposedPrimerMatchFinder imposedPrimerSearch(IndexedTarget& target, const MATCH_preset& preset,
-                                        const ScoringTables& tables,
-                                        const MatchQueueTexts& texts) {
+                                             const ScoringTables& tables,
+                                             const MatchQueueTexts& texts) {
   return [&target, preset, &tables, &texts](std::string_view primer, bool forward) {
     const SeedIndex* seeds = target.seedIndex(static_cast<int>(preset.SeedSize));
     if (seeds == nullptr) throw UserError("The search of the imposed primer was cancelled.");

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/design/design_start.h"
+#include "engine/hybridisation/match_preset.h"
+#include "engine/hybridisation/scoring_tables.h"
 #include "engine/pcr/indexed_target.h"
-#include "engine/pcr/match_preset.h"
 #include "engine/pcr/match_queue.h"
-#include "engine/pcr/scoring_tables.h"
 
 namespace quillon {
 
@@ -12,7 +12,7 @@ namespace quillon {
 // run: every site of the primer on both strands that reaches the preset's weak cut-off,
 // found with the preset's seeds. `target`, `tables` and `texts` must outlive the function.
 ImposedPrimerMatchFinder imposedPrimerSearch(IndexedTarget& target, const MATCH_preset& preset,
-                                        const ScoringTables& tables,
-                                        const MatchQueueTexts& texts);
+                                             const ScoringTables& tables,
+                                             const MatchQueueTexts& texts);
 
 }  // namespace quillon

@@ -19,8 +19,7 @@ EnzymeDatabaseLoad enzymesFromRebase(x_REBase_MAIN& rebase) {
 }
 
 EnzymeDatabaseLoad InitREbase(const std::filesystem::path& listFile, x_REBase_MAIN& rebase,
-                              std::string_view notSupportedText,
-                              std::int64_t maxListFileBytes) {
+                              std::string_view notSupportedText, std::int64_t maxListFileBytes) {
   if (listFile.empty()) return enzymesFromRebase(rebase);
   std::string text;
   try {

@@ -35,8 +35,7 @@ class x_REBase_MAIN {
  public:
   // `file` empty: the data file was not found, and every request fails. A file larger
   // than `maxBytes` is taken for a damaged one.
-  explicit x_REBase_MAIN(std::filesystem::path file,
-                         std::int64_t maxBytes = kMaxEnzymeFileBytes)
+  explicit x_REBase_MAIN(std::filesystem::path file, std::int64_t maxBytes = kMaxEnzymeFileBytes)
       : file_(std::move(file)), maxBytes_(maxBytes) {}
 
   // Throws UserError with kRebaseCorruptedMessage when the file is missing or unreadable;

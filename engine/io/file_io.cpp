@@ -21,9 +21,9 @@ std::string quoted(const std::filesystem::path& file) { return "\"" + file.strin
                                std::int64_t maxBytes, std::string_view kindOfFile) {
   const std::string limit = byteCountText(maxBytes);
   throw UserError("The file " + quoted(file) + " is too large (" + std::string(size) + "): " +
-                  (kindOfFile.empty() ? "at most " + limit + " can be read."
-                                      : std::string(kindOfFile) + " can hold at most " + limit +
-                                            "."));
+                  (kindOfFile.empty()
+                       ? "at most " + limit + " can be read."
+                       : std::string(kindOfFile) + " can hold at most " + limit + "."));
 }
 
 [[noreturn]] void failSaving(const std::filesystem::path& file, const std::string& why) {

@@ -7,9 +7,9 @@
 
 #include "engine/analysis/quality_settings.h"
 #include "engine/analysis/target_profile.h"
+#include "engine/hybridisation/scoring_tables.h"
 #include "engine/pcr/indexed_target.h"
 #include "engine/pcr/match_queue.h"
-#include "engine/pcr/scoring_tables.h"
 
 namespace quillon {
 

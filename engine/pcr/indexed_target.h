@@ -8,7 +8,7 @@
 
 #include "engine/pcr/seed_index.h"
 #include "engine/pcr/target_gc_counter.h"
-#include "engine/task_progress.h"
+#include "engine/tasks/task_progress.h"
 
 namespace quillon {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/hybridisation/match_quality.h"
 #include "engine/pcr/checked_primers.h"
-#include "engine/pcr/match_quality.h"
 #include "engine/texts/localized_texts.h"
 
 namespace quillon {

@@ -11,6 +11,7 @@
 
 #include "engine/pcr/primer_match_search.h"
 #include "engine/sequence/iupac.h"
+#include "engine/tasks/worker_team.h"
 #include "engine/texts/placeholders.h"
 #include "engine/user_error.h"
 
@@ -168,8 +169,7 @@ void searchInParallel(const CheckedPrimers& primers, const PcrSearchSettings& se
 }
 
 std::int64_t threadsToUse(std::int64_t wanted, std::int64_t primerCount) {
-  std::int64_t threads = wanted;
-  if (threads == 0) threads = std::max<std::int64_t>(1, std::thread::hardware_concurrency());
+  const std::int64_t threads = workerThreadCount(wanted);
   return std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(primerCount, 1));
 }
 

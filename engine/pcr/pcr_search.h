@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/hybridisation/match_preset.h"
 #include "engine/pcr/checked_primers.h"
 #include "engine/pcr/indexed_target.h"
-#include "engine/pcr/match_preset.h"
 #include "engine/pcr/match_queue.h"
-#include "engine/task_progress.h"
+#include "engine/tasks/task_progress.h"
 
 namespace quillon {
 

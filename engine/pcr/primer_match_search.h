@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/hybridisation/scoring_tables.h"
 #include "engine/pcr/checked_primers.h"
 #include "engine/pcr/match_queue.h"
-#include "engine/pcr/scoring_tables.h"
 #include "engine/pcr/seed_index.h"
-#include "engine/task_progress.h"
+#include "engine/tasks/task_progress.h"
 
 namespace quillon {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/task_progress.h"
+#include "engine/tasks/task_progress.h"
 
 namespace quillon {
 

@@ -4,7 +4,7 @@
 
 #include "engine/io/file_io.h"
 #include "engine/prefs/preferences_storage.h"
-#include "engine/primers/text_case.h"
+#include "engine/sequence/text_case.h"
 
 namespace quillon {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/analysis/quality_settings.h"
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 
 namespace quillon {
 

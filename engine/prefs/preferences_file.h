@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app_version.h"
 #include "engine/prefs/file_reference.h"
 #include "engine/prefs/preferences.h"
 #include "engine/sequence/tagged_text.h"

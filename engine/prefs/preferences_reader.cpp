@@ -4,10 +4,10 @@
 
 #include "engine/prefs/preference_ranges.h"
 #include "engine/prefs/preferences_file.h"
-#include "engine/primers/markup_escape.h"
 #include "engine/primers/primer_record.h"
-#include "engine/primers/text_case.h"
+#include "engine/sequence/markup_escape.h"
 #include "engine/sequence/number_text.h"
+#include "engine/sequence/text_case.h"
 
 namespace quillon {
 namespace {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app_version.h"
 #include "engine/prefs/preferences_file.h"
 
 namespace quillon {

@@ -1,5 +1,5 @@
 #include "engine/prefs/preferences_file.h"
-#include "engine/primers/markup_escape.h"
+#include "engine/sequence/markup_escape.h"
 
 namespace quillon {
 namespace {

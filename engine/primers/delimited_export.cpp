@@ -3,7 +3,7 @@
 #include "engine/io/file_io.h"
 #include "engine/primers/delimited_text.h"
 #include "engine/primers/primer_comment.h"
-#include "engine/primers/text_case.h"
+#include "engine/sequence/text_case.h"
 #include "engine/user_error.h"
 
 namespace quillon {

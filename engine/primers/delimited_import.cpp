@@ -4,10 +4,10 @@
 #include <unordered_map>
 
 #include "engine/primers/primer_comment.h"
-#include "engine/primers/text_case.h"
 #include "engine/sequence/color.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/tagged_text.h"
+#include "engine/sequence/text_case.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -124,8 +124,7 @@ DelimitedPrimerFile readDelimitedPrimerFile(std::string_view text,
   // One field more than wanted tells a line with too many.
   const std::size_t keptFields = wanted + 1;
   const std::size_t tabFields = readFirstDelimitedRecord(text, '\t', keptFields).fields.size();
-  const std::size_t semicolonFields =
-      readFirstDelimitedRecord(text, ';', keptFields).fields.size();
+  const std::size_t semicolonFields = readFirstDelimitedRecord(text, ';', keptFields).fields.size();
   // One field per delimiter means that delimiter is absent from line 1.
   const bool oneColumnLine = tabFields == 1 && semicolonFields == 1;
   DelimitedPrimerFile file;

@@ -1,9 +1,9 @@
 #include "engine/primers/primer_comment.h"
 
-#include "engine/primers/markup_escape.h"
 #include "engine/primers/primer_list_texts.h"
-#include "engine/primers/text_case.h"
+#include "engine/sequence/markup_escape.h"
 #include "engine/sequence/tagged_text.h"
+#include "engine/sequence/text_case.h"
 
 namespace quillon {
 namespace {

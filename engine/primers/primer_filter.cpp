@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/primers/primer_comment.h"
-#include "engine/primers/text_case.h"
 #include "engine/sequence/sequence_ops.h"
+#include "engine/sequence/text_case.h"
 
 namespace quillon {
 namespace {

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app_version.h"
 #include "engine/io/input_limits.h"
 #include "engine/primers/primer_list_texts.h"
 #include "engine/primers/primer_record.h"
 #include "engine/primers/primer_store.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/sequence/version_compare.h"
-#include "engine/task_progress.h"
+#include "engine/tasks/task_progress.h"
 
 namespace quillon {
 

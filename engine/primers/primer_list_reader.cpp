@@ -3,11 +3,11 @@
 #include <set>
 #include <string>
 
-#include "engine/primers/markup_escape.h"
 #include "engine/primers/primer_list_file.h"
 #include "engine/primers/primer_sort.h"
-#include "engine/primers/text_case.h"
+#include "engine/sequence/markup_escape.h"
 #include "engine/sequence/number_text.h"
+#include "engine/sequence/text_case.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -169,8 +169,8 @@ std::vector<PrimerRecord> readPrimers(std::string_view content, std::int64_t& dr
 }
 
 // Keeps UIDs unique: the first primer holding a UID keeps it; a primer whose UID is
-// missing, not a positive number, implausibly large or already taken gets a new one above every UID read.
-// Returns the number of primers renumbered; `highest` ends as the highest UID.
+// missing, not a positive number, implausibly large or already taken gets a new one above every UID
+// read. Returns the number of primers renumbered; `highest` ends as the highest UID.
 std::int64_t makeUIDsUnique(std::vector<PrimerRecord>& primers, std::int64_t& highest) {
   std::set<std::int64_t> taken;
   std::vector<PrimerRecord*> renumber;
@@ -195,8 +195,7 @@ std::string countNotice(std::string text, std::int64_t count, std::string_view n
 // highest UID, from which new primers continue.
 std::int64_t readRows(PrimerListLoadResult& result, std::string_view primerLines,
                       const PrimerListLoadOptions& options) {
-  std::vector<PrimerRecord> primers =
-      readPrimers(primerLines, result.droppedPrimers, options);
+  std::vector<PrimerRecord> primers = readPrimers(primerLines, result.droppedPrimers, options);
   std::int64_t highestUID = 0;
   result.renumberedPrimers = makeUIDsUnique(primers, highestUID);
   if (result.droppedPrimers > 0) {

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "engine/io/file_io.h"
-#include "engine/primers/markup_escape.h"
 #include "engine/primers/primer_list_file.h"
-#include "engine/primers/text_case.h"
+#include "engine/sequence/markup_escape.h"
+#include "engine/sequence/text_case.h"
 #include "engine/user_error.h"
 
 namespace quillon {

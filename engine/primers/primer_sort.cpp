@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/primers/text_case.h"
 #include "engine/sequence/number_text.h"
+#include "engine/sequence/text_case.h"
 
 namespace quillon {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/primers/primer_record.h"
 #include "engine/primers/primer_store.h"
-#include "engine/task_progress.h"
+#include "engine/tasks/task_progress.h"
 
 namespace quillon {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "engine/primers/text_case.h"
 #include "engine/sequence/number_text.h"
+#include "engine/sequence/text_case.h"
 
 namespace quillon {
 namespace {

@@ -15,7 +15,8 @@ inline constexpr std::array<char, 16> IUPAC_codes = {'A', 'T', 'C', 'G', 'M', 'R
 inline constexpr std::array<int, 16> IUPAC_degeneracy = {1, 1, 1, 1, 2, 2, 2, 2,
                                                          2, 2, 3, 3, 3, 3, 4, 4};
 inline constexpr std::array<std::string_view, 16> IUPAC_equiv = {
-    "A", "T", "C", "G", "AC", "AG", "AT", "GC", "TC", "GT", "ACG", "ACT", "AGT", "GCT", "ATCG", "ATCG"};
+    "A",  "T",  "C",   "G",   "AC",  "AG",  "AT",   "GC",
+    "TC", "GT", "ACG", "ACT", "AGT", "GCT", "ATCG", "ATCG"};
 
 // Index of `letter` in IUPAC_codes, ignoring case; -1 for a letter outside the codes.
 int iupacIndex(char letter);

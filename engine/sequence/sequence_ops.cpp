@@ -76,7 +76,9 @@ std::string complement(std::string_view sequence) {
   return result;
 }
 
-std::string reverse(std::string_view sequence) { return std::string(sequence.rbegin(), sequence.rend()); }
+std::string reverse(std::string_view sequence) {
+  return std::string(sequence.rbegin(), sequence.rend());
+}
 
 std::string invertcase(std::string_view sequence) {
   std::string result(sequence);

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "engine/sequence/number_text.h"
-#include "engine/version.h"
 
 namespace quillon {
 namespace {
@@ -19,8 +18,8 @@ std::int64_t findIgnoringCase(std::string_view haystack, std::string_view needle
   const std::int64_t from = std::max<std::int64_t>(start, 1) - 1;
   if (needle.empty() || from >= static_cast<std::int64_t>(haystack.size())) return 0;
   const auto tail = haystack.substr(static_cast<std::size_t>(from));
-  const auto hit = std::search(tail.begin(), tail.end(), needle.begin(), needle.end(),
-                               sameLetterIgnoringCase);
+  const auto hit =
+      std::search(tail.begin(), tail.end(), needle.begin(), needle.end(), sameLetterIgnoringCase);
   if (hit == tail.end()) return 0;
   return from + (hit - tail.begin()) + 1;
 }
@@ -34,8 +33,8 @@ std::string valueBetween(std::string_view text, std::string_view tag, std::int64
                          std::int64_t closing) {
   const std::int64_t start = opening + static_cast<std::int64_t>(tag.size()) + 2;
   const CutRange cut = clampCut(start, closing - start, static_cast<std::int64_t>(text.size()));
-  return std::string(text.substr(static_cast<std::size_t>(cut.offset),
-                                 static_cast<std::size_t>(cut.count)));
+  return std::string(
+      text.substr(static_cast<std::size_t>(cut.offset), static_cast<std::size_t>(cut.count)));
 }
 
 }  // namespace
@@ -108,11 +107,6 @@ RGBColor Text2RGB(std::string_view text) {
 std::string RGB2text(const RGBColor& color) {
   return std::to_string(color.red) + "/" + std::to_string(color.green) + "/" +
          std::to_string(color.blue);
-}
-
-std::string getAppVersionNumber() {
-  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-         std::to_string(kVersionBug);
 }
 
 }  // namespace quillon

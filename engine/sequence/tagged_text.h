@@ -40,7 +40,4 @@ std::string parseQKFastStringXML(std::string_view tag, const QKFastString& text,
 RGBColor Text2RGB(std::string_view text);
 std::string RGB2text(const RGBColor& color);
 
-// "major.minor.bug" of this build.
-std::string getAppVersionNumber();
-
 }  // namespace quillon

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "engine/io/file_io.h"
-
 #include "tests/support/cli_run.h"
 
 namespace {
@@ -19,7 +17,9 @@ using quillon::testing::shellQuoted;
 
 namespace fs = std::filesystem;
 
-CliRun convertTarget(const fs::path& file) { return runCli("convert --target " + shellQuoted(file)); }
+CliRun convertTarget(const fs::path& file) {
+  return runCli("convert --target " + shellQuoted(file));
+}
 
 class ConvertCommand : public ::testing::Test {
  protected:

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/io/file_io.h"
-
 #include "tests/support/cli_run.h"
 
 namespace {

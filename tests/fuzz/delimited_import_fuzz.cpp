@@ -9,10 +9,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FuzzInput input = splitFuzzInput(data, size);
   quillon::DelimitedImportOptions options;
   switch (input.choice % 4) {
-    case 0: options.ChoosenColumn = {quillon::kSequenceColumn}; break;
-    case 1: options.ChoosenColumn = {quillon::kIDColumn, quillon::kSequenceColumn}; break;
-    case 2: options.ChoosenColumn = {2, 3, 4, 5, 9, 11}; break;
-    default: options.ChoosenColumn = {3, 2, 5}; break;
+    case 0:
+      options.ChoosenColumn = {quillon::kSequenceColumn};
+      break;
+    case 1:
+      options.ChoosenColumn = {quillon::kIDColumn, quillon::kSequenceColumn};
+      break;
+    case 2:
+      options.ChoosenColumn = {2, 3, 4, 5, 9, 11};
+      break;
+    default:
+      options.ChoosenColumn = {3, 2, 5};
+      break;
   }
   options.skipTitleLine = (input.choice & 0x80) != 0;
   try {

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const quillon::QKFastString buffer(text);
   position = 1;
-  for (int entry = 0; entry < 64 && !quillon::parseQKFastStringXML(tag, buffer, position).empty(); ++entry) {
+  for (int entry = 0; entry < 64 && !quillon::parseQKFastStringXML(tag, buffer, position).empty();
+       ++entry) {
   }
   (void)quillon::Text2RGB(text);
   return 0;

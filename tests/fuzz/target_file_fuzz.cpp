@@ -1,7 +1,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/target/target_file_reader.h"
+#include "engine/targets/target_file_reader.h"
 #include "tests/fuzz/fuzz_input.h"
 
 // Every target reader, reached the way a dropped file reaches them: by name and content.
@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FuzzInput input = splitFuzzInput(data, size);
   const auto reading = quillon::readTargetBytes(input.bytes, kNames[input.choice % kNames.size()]);
   // An accepted target holds only cleaned bases.
-  if (reading.accepted() &&
-      reading.sequence.find_first_not_of("aAcCgGtT") != std::string::npos) {
+  if (reading.accepted() && reading.sequence.find_first_not_of("aAcCgGtT") != std::string::npos) {
     std::abort();
   }
   return 0;

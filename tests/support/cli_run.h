@@ -27,7 +27,9 @@ inline std::string fileText(const std::filesystem::path& file) {
 }
 
 // A path quoted for the shell.
-inline std::string shellQuoted(const std::filesystem::path& file) { return "'" + file.string() + "'"; }
+inline std::string shellQuoted(const std::filesystem::path& file) {
+  return "'" + file.string() + "'";
+}
 
 // Runs quillon-cli (QUILLON_CLI_PATH) with `arguments`, already quoted for the shell, and
 // collects its status and both outputs.
@@ -37,9 +39,8 @@ inline CliRun runCli(const std::string& arguments) {
                     ("quillon-cli-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
   const std::filesystem::path out = stem.string() + ".out";
   const std::filesystem::path err = stem.string() + ".err";
-  const std::string command =
-      shellQuoted(QUILLON_CLI_PATH) + " " + arguments + " >" + shellQuoted(out) +
-      " 2>" + shellQuoted(err);
+  const std::string command = shellQuoted(QUILLON_CLI_PATH) + " " + arguments + " >" +
+                              shellQuoted(out) + " 2>" + shellQuoted(err);
   const int raw = std::system(command.c_str());
   CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(out), fileText(err)};
   std::filesystem::remove(out);

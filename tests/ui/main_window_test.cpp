@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/app/main_window.h"
+
+#include <gtest/gtest.h>
 
 namespace quillon::ui {
 namespace {

@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // Widgets need a QApplication; the offscreen platform lets the tests run without a display.
 int main(int argc, char** argv) {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/analysis/end_dimers.h"
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 
 namespace quillon {
 namespace {
 
 const ScoringTables& tables() {
-  static const ScoringTables smart(standardMatchPresets()[0]);
+  static const ScoringTables& smart = standardScoringTables();
   return smart;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -20,7 +20,7 @@ std::string repeat(const std::string& text, int times) {
 }
 
 const ScoringTables& tables() {
-  static const ScoringTables smart(standardMatchPresets()[0]);
+  static const ScoringTables& smart = standardScoringTables();
   return smart;
 }
 

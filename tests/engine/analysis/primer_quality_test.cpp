@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/analysis/melting_temperature.h"
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 #include "engine/sequence/tagged_text.h"
 
 namespace quillon {
@@ -16,7 +16,7 @@ namespace {
 const std::string kGoodPrimer = "AGCTGACCTGAAGGCATTCA";
 
 const ScoringTables& tables() {
-  static const ScoringTables smart(standardMatchPresets()[0]);
+  static const ScoringTables& smart = standardScoringTables();
   return smart;
 }
 

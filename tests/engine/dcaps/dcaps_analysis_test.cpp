@@ -11,15 +11,15 @@
 #include "engine/dcaps/dcaps_primer.h"
 #include "engine/enzymes/enzyme_database_init.h"
 #include "engine/enzymes/rebase_file.h"
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 #include "engine/sequence/sequence_ops.h"
-#include "engine/target/target_file_reader.h"
+#include "engine/targets/target_file_reader.h"
 
 namespace quillon {
 namespace {
 
 const ScoringTables& smart() {
-  static const ScoringTables tables(standardMatchPresets()[0]);
+  static const ScoringTables& tables = standardScoringTables();
   return tables;
 }
 

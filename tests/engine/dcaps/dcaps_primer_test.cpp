@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "engine/pcr/match_preset.h"
-#include "engine/pcr/match_quality.h"
+#include "engine/hybridisation/match_preset.h"
+#include "engine/hybridisation/match_quality.h"
 #include "engine/sequence/iupac.h"
 #include "engine/sequence/sequence_ops.h"
 
@@ -15,7 +15,7 @@ namespace quillon {
 namespace {
 
 const ScoringTables& smart() {
-  static const ScoringTables tables(standardMatchPresets()[0]);
+  static const ScoringTables& tables = standardScoringTables();
   return tables;
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 
 namespace quillon {
 namespace {
 
 const ScoringTables& smart() {
-  static const ScoringTables tables(standardMatchPresets()[0]);
+  static const ScoringTables& tables = standardScoringTables();
   return tables;
 }
 

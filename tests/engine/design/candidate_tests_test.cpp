@@ -6,13 +6,13 @@
 
 #include "engine/analysis/melting_temperature.h"
 #include "engine/analysis/primer_quality.h"
-#include "engine/pcr/match_preset.h"
+#include "engine/hybridisation/match_preset.h"
 
 namespace quillon {
 namespace {
 
 const ScoringTables& tables() {
-  static const ScoringTables smart(standardMatchPresets()[0]);
+  static const ScoringTables& smart = standardScoringTables();
   return smart;
 }
 

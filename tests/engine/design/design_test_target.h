@@ -7,10 +7,10 @@
 #include "engine/analysis/quality_settings.h"
 #include "engine/analysis/target_profile.h"
 #include "engine/design/design_context.h"
-#include "engine/pcr/match_preset.h"
-#include "engine/pcr/scoring_tables.h"
-#include "engine/target/target_file_reader.h"
-#include "engine/task_progress.h"
+#include "engine/hybridisation/match_preset.h"
+#include "engine/hybridisation/scoring_tables.h"
+#include "engine/targets/target_file_reader.h"
+#include "engine/tasks/task_progress.h"
 #include "engine/texts/localized_texts.h"
 
 namespace quillon::testing {

@@ -1,9 +1,10 @@
+#include "engine/design/imposed_primer_search.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "engine/design/imposed_primer_search.h"
 #include "engine/sequence/sequence_ops.h"
 
 namespace quillon {

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/enzymes/enzyme_list_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -7,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app_version.h"
 #include "engine/enzymes/enzyme_database_init.h"
-#include "engine/enzymes/enzyme_list_file.h"
 #include "engine/io/file_io.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/user_error.h"

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/enzymes/rebase_reader.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include "engine/enzymes/enzyme_database_init.h"
 #include "engine/enzymes/enzyme_list_file.h"
 #include "engine/enzymes/rebase_file.h"
-#include "engine/enzymes/rebase_reader.h"
 #include "engine/io/file_io.h"
 
 namespace quillon {
@@ -153,10 +153,23 @@ TEST(RebaseFile, MissingFileGivesTheCorruptionMessage) {
 // Both readers take any bytes: a list, possibly with a message, never a crash.
 TEST(EnzymeReaders, SurviveRandomBytes) {
   std::mt19937 random(7);
-  const std::string pieces[] = {"<1>", "<2>", "<3>", "<5>", "<5>B", "\n", "\r", "\t", "=", ";",
-                                "   B   Thermo", "REBASE codes for commercial sources of enzymes",
-                                "#Quillon Restriction Enzymes list", "#Version: 1.9.0",
-                                "True", "\x8e", std::string(1, '\0')};
+  const std::string pieces[] = {"<1>",
+                                "<2>",
+                                "<3>",
+                                "<5>",
+                                "<5>B",
+                                "\n",
+                                "\r",
+                                "\t",
+                                "=",
+                                ";",
+                                "   B   Thermo",
+                                "REBASE codes for commercial sources of enzymes",
+                                "#Quillon Restriction Enzymes list",
+                                "#Version: 1.9.0",
+                                "True",
+                                "\x8e",
+                                std::string(1, '\0')};
   for (int round = 0; round < 2000; ++round) {
     std::string text = round % 2 == 0 ? "" : "#Quillon Restriction Enzymes list\n#Version: 1.9\n";
     const int count = static_cast<int>(random() % 40);

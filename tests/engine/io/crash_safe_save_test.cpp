@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/app_version.h"
 #include "engine/enzymes/enzyme_database_init.h"
 #include "engine/enzymes/enzyme_list_file.h"
 #include "engine/enzymes/rebase_file.h"
@@ -18,8 +18,8 @@
 #include "engine/prefs/preferences_file.h"
 #include "engine/prefs/preferences_storage.h"
 #include "engine/primers/primer_list_file.h"
-#include "engine/sequence/version_compare.h"
 #include "engine/sequence/tagged_text.h"
+#include "engine/sequence/version_compare.h"
 #include "tests/support/temporary_folder.h"
 
 namespace quillon {
@@ -74,9 +74,9 @@ KillTestFigures killWhileSaving(const fs::path& file, const std::function<void(b
 class CrashSafeSaveTest : public testing::TemporaryFolderTest {
  protected:
   static void report(const char* what, const KillTestFigures& figures) {
-    std::cout << what << ": " << figures.kills << " kills, first version seen "
-              << figures.sawFirst << " times, second " << figures.sawSecond << " times, "
-              << figures.killedMidSave << " kills during a save\n";
+    std::cout << what << ": " << figures.kills << " kills, first version seen " << figures.sawFirst
+              << " times, second " << figures.sawSecond << " times, " << figures.killedMidSave
+              << " kills during a save\n";
   }
 };
 

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/io/file_io.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +8,6 @@
 #include <csignal>
 #include <filesystem>
 
-#include "engine/io/file_io.h"
 #include "engine/user_error.h"
 #include "tests/support/temporary_folder.h"
 
@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 class FileIoTest : public testing::TemporaryFolderTest {
  protected:
   std::size_t entriesInFolder() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }
 };
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/io/text_encoding.h"
+
+#include <gtest/gtest.h>
 
 namespace quillon {
 namespace {

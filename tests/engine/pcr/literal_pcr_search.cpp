@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/pcr/scoring_tables.h"
+#include "engine/hybridisation/scoring_tables.h"
 #include "engine/sequence/fast_string.h"
 #include "engine/sequence/iupac.h"
 #include "engine/sequence/sequence_ops.h"

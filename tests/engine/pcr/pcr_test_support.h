@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
+#include "engine/hybridisation/match_preset.h"
 #include "engine/pcr/checked_primers.h"
-#include "engine/pcr/match_preset.h"
 #include "engine/pcr/pcr_search.h"
 
 namespace quillon::testing {

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/io/file_io.h"
-#include "engine/primers/markup_escape.h"
+#include "engine/sequence/markup_escape.h"
 #include "engine/user_error.h"
 #include "tests/support/temporary_folder.h"
 

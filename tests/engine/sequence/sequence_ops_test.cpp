@@ -1,3 +1,5 @@
+#include "engine/sequence/sequence_ops.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,7 +8,6 @@
 
 #include "engine/sequence/color.h"
 #include "engine/sequence/iupac.h"
-#include "engine/sequence/sequence_ops.h"
 
 namespace quillon {
 namespace {
@@ -20,7 +21,10 @@ TEST(TrimTarget, KeepsTheAlphabetAndReadsRnaAsDna) {
 }
 
 TEST(Complement, ReversesAndComplementsDroppingUnknownCharacters) {
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   for (const Case& c : {Case{"AACG", "CGTT"}, Case{"acgR", "Ycgt"}, Case{"AXT", "AT"},
                         Case{"MKBVDHWSNI", "INSWDHBVMK"}, Case{"AU-1 T", "AT"}, Case{"", ""}}) {
     EXPECT_EQ(complement(c.in), c.out) << c.in;
@@ -62,7 +66,10 @@ TEST(GCContent, CountsOnlyCAndG) {
 }
 
 TEST(CaseBoundaries, IndexesTheCaseSegments) {
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   for (const Case& c : {Case{"ACGTacgtAC", "U,5,9,11"}, Case{"acgt", "L,5"}, Case{"", "U,1"},
                         Case{"ACGTRYacgt", "U,7,11"}, Case{"rrACGt", "L,3,6,7"}}) {
     EXPECT_EQ(FindUpperAndLowercasesBoundaries(c.in), c.out) << c.in;
@@ -80,11 +87,13 @@ TEST(PerfectMatch, FindsTheFirstExactOccurrenceFromStart) {
 }
 
 TEST(FormatBasePairNumber, ChoosesTheUnit) {
-  struct Case { std::int64_t n; const char* text; };
+  struct Case {
+    std::int64_t n;
+    const char* text;
+  };
   for (const Case& c : {Case{750, "750 bp"}, Case{999, "999 bp"}, Case{1000, "1 kb"},
                         Case{2600, "3 kb"}, Case{2500, "3 kb"}, Case{48502, "49 kb"},
-                        Case{4600000, "5E3 kb"}, Case{999999999, "1E6 kb"},
-                        Case{1000000000, ""}}) {
+                        Case{4600000, "5E3 kb"}, Case{999999999, "1E6 kb"}, Case{1000000000, ""}}) {
     EXPECT_EQ(FormatBasePairNumber(c.n), c.text) << c.n;
   }
 }

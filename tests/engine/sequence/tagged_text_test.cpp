@@ -1,8 +1,10 @@
+#include "engine/sequence/tagged_text.h"
+
 #include <gtest/gtest.h>
 
+#include "engine/app_version.h"
 #include "engine/sequence/fast_string.h"
 #include "engine/sequence/number_text.h"
-#include "engine/sequence/tagged_text.h"
 
 namespace quillon {
 namespace {
@@ -21,8 +23,12 @@ TEST(FastString, CutsByPositionWithAStartBeforeOne) {
 }
 
 TEST(FastString, DnaCutsCountCharactersWhereTheBaseCountsBytes) {
-  const std::string text = "\xC3\xA9" "ACGT";  // é then ACGT
-  EXPECT_EQ(QKFastString(text).mid(2, 2), "\xA9" "A");
+  const std::string text =
+      "\xC3\xA9"
+      "ACGT";  // é then ACGT
+  EXPECT_EQ(QKFastString(text).mid(2, 2),
+            "\xA9"
+            "A");
   EXPECT_EQ(QKFastDNA(text).mid(2, 2), "AC");
   EXPECT_EQ(QKFastDNA(text).Length(), 5);
   EXPECT_EQ(QKFastDNA(text).TotalLength(), 6);
@@ -97,7 +103,10 @@ TEST(ColourText, ReadsMissingFieldsAsZero) {
 }
 
 TEST(NumberText, ReadsTheLongestDecimalPrefix) {
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   for (const Case& c : {Case{"42", 42}, Case{" -3.5x", -3.5}, Case{"abc", 0}, Case{"", 0},
                         Case{"1e3", 1000}, Case{"2e", 2}, Case{".5", 0.5}, Case{"+7", 7}}) {
     EXPECT_DOUBLE_EQ(textToNumber(c.text), c.value) << c.text;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/sequence/version_compare.h"
+
+#include <gtest/gtest.h>
 
 namespace quillon {
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/texts/localized_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "engine/texts/embedded_text_tables.h"
-#include "engine/texts/localized_texts.h"
 #include "engine/texts/placeholders.h"
 #include "engine/texts/text_table.h"
 
@@ -26,7 +27,8 @@ TEST(LocalizedTexts, DefaultsComeOutExactlyAsWritten) {
       {"Mulltilinguisme.TShortTarget", "Cible :"},
       {"Mulltilinguisme.MSearchComments", "commentaires"},
       {"Mulltilinguisme.TRedefinirOrigineAuPointInsertion",
-       "Red\xC3\xA9" "finir l'origine au point d'insertion"},
+       "Red\xC3\xA9"
+       "finir l'origine au point d'insertion"},
       // Pieces joined with a number keep the spaces at their ends; inner doubled spaces stay.
       {"Mulltilinguisme.TFound", "Found "},
       {"Mulltilinguisme.TDeletePrimerCautionPart2", " primers of the current list."},
@@ -47,9 +49,8 @@ TEST(LocalizedTexts, DefaultsComeOutExactlyAsWritten) {
 TEST(LocalizedTexts, HoldsEveryEntryOfBothTables) {
   const std::vector<std::string>& keys = LocalizedTexts::englishDefaults().keys();
   const auto inTable = [&](std::string_view table) {
-    return std::ranges::count_if(keys, [&](const std::string& key) {
-      return key.starts_with(std::string(table) + ".");
-    });
+    return std::ranges::count_if(
+        keys, [&](const std::string& key) { return key.starts_with(std::string(table) + "."); });
   };
   EXPECT_EQ(inTable(kSharedTextsTable), 304);
   EXPECT_EQ(inTable(kDcapsWindowTextsTable), 9);
@@ -66,9 +67,9 @@ TEST(LocalizedTexts, ChoosesTheTableByTheLanguagePartOfTheLocale) {
     std::string_view yes;
   };
   const Case cases[] = {
-      {"", "en", "Yes"},          {"en_GB", "en", "Yes"},  {"de_DE", "en", "Yes"},
-      {"C", "en", "Yes"},         {"fr", "fr", "Oui"},     {"fr_FR", "fr", "Oui"},
-      {"fr-CA", "fr", "Oui"},     {"FR_be.UTF-8", "fr", "Oui"},
+      {"", "en", "Yes"},      {"en_GB", "en", "Yes"},       {"de_DE", "en", "Yes"},
+      {"C", "en", "Yes"},     {"fr", "fr", "Oui"},          {"fr_FR", "fr", "Oui"},
+      {"fr-CA", "fr", "Oui"}, {"FR_be.UTF-8", "fr", "Oui"},
   };
   for (const Case& c : cases) {
     const LocalizedTexts texts(c.locale);
@@ -81,8 +82,7 @@ TEST(LocalizedTexts, ChoosesTheTableByTheLanguagePartOfTheLocale) {
 }
 
 TEST(LocalizedTexts, FallsBackToTheDefaultAndShowsAnUnknownKey) {
-  const std::string_view lines[] = {"Mulltilinguisme.TYes\tJa",
-                                    "Mulltilinguisme.TNotAnEntry\tNie"};
+  const std::string_view lines[] = {"Mulltilinguisme.TYes\tJa", "Mulltilinguisme.TNotAnEntry\tNie"};
   const LocalizedTexts german("de", TextTable::fromLines(lines));
   EXPECT_EQ(german.Mulltilinguisme("TYes"), "Ja");
   EXPECT_EQ(german.Mulltilinguisme("TStop"), "Stop");
@@ -109,8 +109,8 @@ std::vector<std::string> placeholdersOf(const std::string& text) {
 TEST(LocalizedTexts, FrenchTableTranslatesEveryEntryAndKeepsItsPlaceholders) {
   ASSERT_EQ(builtInLanguages(), (std::vector<std::string>{"en", "fr"}));
   // Read the French table alone, so that a key it lacks is not hidden by the fallback.
-  const auto french = std::ranges::find(embeddedTextTables(), std::string_view("fr"),
-                                        &EmbeddedTextTable::language);
+  const auto french =
+      std::ranges::find(embeddedTextTables(), std::string_view("fr"), &EmbeddedTextTable::language);
   ASSERT_NE(french, embeddedTextTables().end());
   const TextTable frenchTable = TextTable::fromLines(french->lines);
   std::vector<std::string> frenchKeys = frenchTable.keys();
@@ -146,9 +146,9 @@ TEST(Placeholders, ReplacesEveryOccurrenceOnce) {
   EXPECT_EQ(replacePlaceholder(texts.Mulltilinguisme("TMenuShortCutYetUsed"), "##", "Cmd+R"),
             "The Cmd+R shortcut is yet used by an other menu!");
   // A value holding a placeholder is shown as typed, not replaced again.
-  EXPECT_EQ(replacePlaceholders("##FILE## / ##TYPE##",
-                                {{"##FILE##", "a##TYPE##"}, {"##TYPE##", "b"}}),
-            "a##TYPE## / b");
+  EXPECT_EQ(
+      replacePlaceholders("##FILE## / ##TYPE##", {{"##FILE##", "a##TYPE##"}, {"##TYPE##", "b"}}),
+      "a##TYPE## / b");
   // The longer placeholder wins where both start.
   EXPECT_EQ(replacePlaceholders("##N## and ##", {{"##", "x"}, {"##N##", "3"}}), "3 and x");
   EXPECT_EQ(replacePlaceholder("no placeholder", "", "x"), "no placeholder");

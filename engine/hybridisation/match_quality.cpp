@@ -1,0 +1,87 @@
+#include "engine/hybridisation/match_quality.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quillon {
+namespace {
+
+// Above this running penalty a site can no longer reach any cut-off: stop scoring it.
+constexpr double kRejectedPenalty = 9.0;
+
+// Each 3' position that faces nothing multiplies the cost by this base.
+constexpr double kUnpairedGrowth = 1.6;
+
+// Class of primer position i (1-based) against the site. A primer that runs past the end
+// of its site has its extra letters facing nothing, so its 3' end cannot be extended.
+int classAt(std::string_view primer, std::string_view site, std::int64_t i,
+            const ScoringTables& tables) {
+  if (i > std::ssize(site)) return ScoringTables::kUnpaired;
+  const auto index = static_cast<std::size_t>(i - 1);
+  return tables.StadhoudersMatchPairs(primer[index], site[index]);
+}
+
+std::int64_t truncateScore(double value) {
+  constexpr double kFloor = -1e15;
+  if (!(value > kFloor)) return static_cast<std::int64_t>(kFloor);
+  return static_cast<std::int64_t>(value);  // truncation toward zero
+}
+
+std::string alignmentLine(std::string_view primer, std::string_view site, std::int64_t start,
+                          const ScoringTables& tables) {
+  const auto length = std::ssize(primer);
+  std::string line;
+  line.reserve(static_cast<std::size_t>(2 * length));
+  // The 5' part outside the priming window only shows whether each base pairs.
+  for (std::int64_t j = 1; j < start; ++j)
+    line += classAt(primer, site, j, tables) == 0 ? '/' : ' ';
+  for (std::int64_t i = start; i <= length; ++i) {
+    line += ScoringTables::StadhoudersAlignmentRep(classAt(primer, site, i, tables));
+  }
+  return line;
+}
+
+}  // namespace
+
+ScoreClass matchQuality_v5(std::string_view primer, std::string_view site,
+                           std::int64_t primingLength, const ScoringTables& tables) {
+  const std::int64_t window = primingLength < 0 ? tables.PrimingLength() : primingLength;
+  const std::int64_t length = std::ssize(primer);
+  const std::int64_t start = std::max<std::int64_t>(length - window + 1, 1);
+
+  std::int64_t previousMismatch = 0;  // F of the previous mismatch, 0 before the first
+  std::int64_t mismatches = 0;
+  double penalty = 0.0;
+  std::int64_t firstUnpaired = length;  // smallest 3' offset facing nothing; length = none
+
+  for (std::int64_t i = length; i >= start; --i) {
+    const std::int64_t f = length - i + 1;
+    const int matchClass = classAt(primer, site, i, tables);
+    if (matchClass == ScoringTables::kUnpaired) {
+      firstUnpaired = std::min(firstUnpaired, length - i);
+      continue;
+    }
+    // Weights are 32-bit floats and their product is formed in 32 bits; the sum is a
+    // double. Results that land near an integer depend on these widths.
+    float closeness = 0.0f;
+    if (matchClass > 0) {
+      closeness = tables.DoublemismatchPenalityCoeff(f - previousMismatch) *
+                  tables.PenalityCoeff(previousMismatch);
+      previousMismatch = f;
+      ++mismatches;
+    }
+    penalty = penalty + static_cast<double>(tables.PenalityCoeff(f)) * matchClass +
+              static_cast<double>(closeness);
+    if (penalty > kRejectedPenalty) return ScoreClass{};
+  }
+
+  const double unpairedCost =
+      std::max(0.0, std::pow(kUnpairedGrowth, static_cast<double>(window - firstUnpaired)) - 1.0);
+  const double total =
+      static_cast<double>(std::max<std::int64_t>(0, mismatches - 1)) + penalty + unpairedCost;
+  return ScoreClass{truncateScore(100.0 - 10.0 * total),
+                    alignmentLine(primer, site, start, tables)};
+}
+
+}  // namespace quillon

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quillon {
+
+// The number of threads a search may use: `requested`, or every core when it is 0. More
+// threads than cores only add switching (20,000 threads take ten times as long as 2), so
+// the count is capped at the number of cores; results never depend on it.
+unsigned workerThreadCount(std::int64_t requested);
+
+// A few threads kept for the length of one search, so that the many short rounds of work
+// it hands out do not each pay for starting threads. The thread that owns the team works
+// too: a team of one runs everything on it.
+class WorkerTeam {
+ public:
+  explicit WorkerTeam(unsigned threads);
+  ~WorkerTeam();
+  WorkerTeam(const WorkerTeam&) = delete;
+  WorkerTeam& operator=(const WorkerTeam&) = delete;
+
+  unsigned size() const { return static_cast<unsigned>(helpers_.size()) + 1; }
+
+  // Runs work() on every member at once and returns when all have returned. work must not
+  // throw.
+  void runOnAll(const std::function<void()>& work);
+
+ private:
+  void helperLoop();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable finished_;
+  const std::function<void()>* job_ = nullptr;
+  std::uint64_t round_ = 0;
+  unsigned busy_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> helpers_;
+};
+
+// Calls produce(i) for every i in [0, count) on the team and returns the results in index
+// order, so that the outcome does not depend on how many threads ran or which finished
+// first. produce must be safe to call concurrently for different i. An exception thrown by
+// produce stops the work and is thrown again here.
+template <typename Produce>
+auto mapInOrder(WorkerTeam& team, std::int64_t count, const Produce& produce)
+    -> std::vector<decltype(produce(std::int64_t{0}))> {
+  std::vector<decltype(produce(std::int64_t{0}))> results(
+      static_cast<std::size_t>(std::max<std::int64_t>(0, count)));
+  std::atomic<std::int64_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureMutex;
+  const std::function<void()> work = [&] {
+    try {
+      for (std::int64_t i = next++; i < count; i = next++) {
+        results[static_cast<std::size_t>(i)] = produce(i);
+      }
+    } catch (...) {
+      next = count;
+      const std::scoped_lock lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+    }
+  };
+  if (count <= 1 || team.size() == 1) {
+    work();
+  } else {
+    team.runOnAll(work);
+  }
+  if (failure) std::rethrow_exception(failure);
+  return results;
+}
+
+}  // namespace quillon

@@ -1,0 +1,162 @@
+#include "engine/hybridisation/match_quality.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/hybridisation/match_preset.h"
+#include "engine/hybridisation/scoring_tables.h"
+
+namespace quillon {
+namespace {
+
+const std::string kBar = "\u01C0";  // the pair symbol, a letter that looks like a bar
+
+std::string repeat(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+const ScoringTables& smart() {
+  static const ScoringTables& tables = standardScoringTables();
+  return tables;
+}
+
+struct ScoreCase {
+  const char* name;
+  std::string primer;
+  std::string site;
+  std::int64_t priming;
+  std::int64_t expected;
+};
+
+TEST(MatchQuality, ScoresMismatchesByClassPositionAndNeighbourhood) {
+  const std::string a16 = repeat("A", 16);
+  const std::vector<ScoreCase> cases = {
+      {"perfect", "ACGTACGTACGTACGTACGT", "ACGTACGTACGTACGTACGT", -1, 100},
+      {"class 1 at the 3' end (g on a)", a16 + "AAAG", a16 + "AAAA", -1, 90},
+      {"class 5 at the 3' end (a on c)", a16 + "AAAA", a16 + "AAAC", -1, 50},
+      {"class 5 at F = 7", a16 + "AAAA", repeat("A", 13) + "T" + "AAAAAA", -1, 75},
+      // 0.3 is stored as 0.30000001: S = 1.50000006 and the score truncates to 84.
+      {"class 5 at F = 12, weight 0.3 in 32 bits", repeat("A", 24),
+       repeat("A", 12) + "T" + repeat("A", 11), 16, 84},
+      // S = 0.8*2 + (0.8*1 + 5*0.8) = 6.40000004 with two mismatches: 25.
+      {"close mismatches at F = 3 and F = 4", a16 + "TCAA", a16 + "CAAA", -1, 25},
+      {"two adjacent class-5 mismatches at the 3' end", a16 + "AAAA", a16 + "AACC", -1, 0},
+      {"mismatch outside the window", "CAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAAAA", -1, 100},
+      {"degenerate R on A", "ACGTACGTACGTACGTACGR", "ACGTACGTACGTACGTACGA", -1, 100},
+      {"degenerate R on G", "ACGTACGTACGTACGTACGR", "ACGTACGTACGTACGTACGG", -1, 100},
+      {"letter case", "acgtacgtacgtACGTACGT", "ACGTACGTACGTacgtacgt", -1, 100},
+      // 100 - 10 * (1.6^4 - 1)
+      {"primer and site shorter than the window", "ACGTACGTACGT", "ACGTACGTACGT", 16, 44},
+      // The 5'-most window position faces a space: 10 * (1.6^1 - 1) = 6.
+      {"position before the target", "ACGTACGTACGTACGT", " CGTACGTACGTACGT", 16, 94},
+  };
+  for (const ScoreCase& c : cases) {
+    EXPECT_EQ(matchQuality_v5(c.primer, c.site, c.priming, smart()).ANS, c.expected) << c.name;
+  }
+}
+
+TEST(MatchQuality, AlignmentLineMarksTheWindowAndThe5PrimePart) {
+  const ScoreClass perfect =
+      matchQuality_v5("ACGTACGTACGTACGTACGT", "ACGTACGTACGTACGTACGT", -1, smart());
+  EXPECT_EQ(perfect.identitySequence, "////" + repeat(kBar, 16));
+
+  const ScoreClass mixed =
+      matchQuality_v5("CAAAAAAAAAAAAAAAAAAG", "AAAAAAAAAAAAAAAAAAAA", -1, smart());
+  EXPECT_EQ(mixed.ANS, 90);
+  EXPECT_EQ(mixed.identitySequence, " ///" + repeat(kBar, 15) + ":");
+
+  // A rejected site keeps no line.
+  EXPECT_EQ(
+      matchQuality_v5("AAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAACC", -1, smart()).identitySequence,
+      "");
+}
+
+TEST(MatchQuality, ThreePrimeEndFacingNothingCannotPrime) {
+  // The site stops two letters before the primer's 3' end (the target or the partner
+  // ends there): those letters face nothing and the site is worthless, instead of being
+  // scored as if the primer ended where the site does.
+  const std::string primer = "ACGTACGTACGTACGTACGT";
+  const ScoreClass cut = matchQuality_v5(primer, primer.substr(0, 18), -1, smart());
+  EXPECT_LT(cut.ANS, 0);
+  EXPECT_EQ(cut.identitySequence, "////" + repeat(kBar, 14) + "  ");
+  // Spaces standing for the missing positions give the same score.
+  EXPECT_EQ(matchQuality_v5(primer, primer.substr(0, 18) + "  ", -1, smart()).ANS, cut.ANS);
+}
+
+TEST(MatchQuality, PrimingLengthMinusOneIsThePresets) {
+  const auto presets = standardMatchPresets();
+  const ScoringTables classic(presets[1]);  // priming length 18
+  // A class-5 mismatch at F = 17: outside Smart's 16-base window, inside Classic's.
+  const std::string primer = repeat("A", 20);
+  const std::string site = "AAAT" + repeat("A", 16);
+  EXPECT_EQ(matchQuality_v5(primer, site, -1, smart()).ANS, 100);
+  EXPECT_EQ(matchQuality_v5(primer, site, -1, classic).ANS, 84);
+  EXPECT_EQ(matchQuality_v5(primer, site, 18, smart()).ANS, 100);  // Smart weighs F = 17 at 0
+}
+
+TEST(ScoringTables, WeightsFollowThePresetsPrimingLength) {
+  const auto presets = standardMatchPresets();
+  const ScoringTables fast(presets[2]);  // priming length 20
+  EXPECT_EQ(smart().PenalityCoeff(16), 0.3f);
+  EXPECT_EQ(smart().PenalityCoeff(17), 0.0f);
+  EXPECT_EQ(fast.PenalityCoeff(20), 0.3f);
+  EXPECT_EQ(fast.PenalityCoeff(21), 0.0f);
+  EXPECT_EQ(fast.PenalityCoeff(0), 0.0f);
+  EXPECT_EQ(fast.PenalityCoeff(10), 0.5f);
+
+  MATCH_preset wide = presets[0];
+  wide.PrimingLength = 40;  // past the 31-entry table the window weight continues
+  const ScoringTables wideTables(wide);
+  EXPECT_EQ(wideTables.PenalityCoeff(35), 0.3f);
+  EXPECT_EQ(wideTables.PenalityCoeff(41), 0.0f);
+  EXPECT_EQ(wideTables.DoublemismatchPenalityCoeff(35), 1.0f);
+}
+
+TEST(ScoringTables, DegenerateLettersTakeTheirBestBase) {
+  struct Pair {
+    char primer;
+    char site;
+    int expected;
+  };
+  for (const Pair& p :
+       {Pair{'A', 'C', 5}, Pair{'g', 'c', 3}, Pair{'T', 'g', 2}, Pair{'N', 'A', 0},
+        Pair{'Y', 'A', 2}, Pair{'K', 'C', 1}, Pair{'b', 'a', 1},
+        Pair{'I', 'A', ScoringTables::kUnpaired}, Pair{'A', 'N', ScoringTables::kUnpaired},
+        Pair{'A', ' ', ScoringTables::kUnpaired}}) {
+    EXPECT_EQ(smart().StadhoudersMatchPairs(p.primer, p.site), p.expected)
+        << p.primer << " on " << p.site;
+  }
+}
+
+TEST(MatchQuality, ConcurrentScoringAgreesWithSerial) {
+  const std::string primer = "ACGTTGCAAGGCTTAACGTA";
+  std::vector<std::string> sites;
+  for (int i = 0; i < 20; ++i) {
+    std::string site = primer;
+    site[static_cast<std::size_t>(i)] = site[static_cast<std::size_t>(i)] == 'A' ? 'C' : 'A';
+    sites.push_back(site);
+  }
+  std::vector<std::int64_t> serial;
+  for (const auto& site : sites) serial.push_back(matchQuality_v5(primer, site, -1, smart()).ANS);
+  std::vector<std::vector<std::int64_t>> parallel(4);
+  std::vector<std::thread> workers;
+  for (auto& out : parallel) {
+    workers.emplace_back([&] {
+      for (int round = 0; round < 200; ++round) {
+        out.clear();
+        for (const auto& site : sites)
+          out.push_back(matchQuality_v5(primer, site, -1, smart()).ANS);
+      }
+    });
+  }
+  for (auto& worker : workers) worker.join();
+  for (const auto& out : parallel) EXPECT_EQ(out, serial);
+}
+
+}  // namespace
+}  // namespace quillon
