@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/sequence_args.h"
 #include "engine/analysis/end_dimers.h"
+#include "engine/sequence/primer_sequence.h"
 
 namespace quillon::cli {
 namespace {
@@ -23,11 +24,12 @@ void addDimersCommand(CLI::App& app) {
   command->add_option("SEQ_A", arguments->primerA, "first primer, 5' to 3'")->required();
   command->add_option("SEQ_B", arguments->primerB, "second primer, 5' to 3'")->required();
   command->callback([arguments] {
-    requireSequence(arguments->primerA, "SEQ_A");
-    requireSequence(arguments->primerB, "SEQ_B");
-    const EndDimerResult result =
-        EndPrimerDimerMatch(arguments->primerA, arguments->primerB, arguments->primerA,
-                            arguments->primerB, QualitySettings{}, standardScoringTables());
+    const std::string primerA = primerArgument(arguments->primerA, "SEQ_A");
+    const std::string primerB = primerArgument(arguments->primerB, "SEQ_B");
+    checkOligoLength(primerA);
+    checkOligoLength(primerB);
+    const EndDimerResult result = EndPrimerDimerMatch(primerA, primerB, primerA, primerB,
+                                                      QualitySettings{}, standardScoringTables());
     std::cout << result.score << '\n' << result.report;
   });
 }

@@ -6,6 +6,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/sequence_args.h"
+#include "engine/analysis/melting_temperature.h"
 #include "engine/analysis/primer_quality.h"
 #include "engine/sequence/number_text.h"
 #include "engine/sequence/tagged_text.h"
@@ -47,14 +48,15 @@ void printCriterion(const std::string& tagged, const char* tag) {
 }
 
 void rate(const RateOptions& options) {
-  requireSequences(options.sequences, "sequence");
+  const std::vector<std::string> primers = primerArguments(options.sequences, "sequence");
   QualitySettings settings;
   if (!options.gcRange.empty()) readRange(options.gcRange, "--gc", settings.GCmin, settings.GCmax);
   if (!options.tmRange.empty()) readRange(options.tmRange, "--tm", settings.TMmin, settings.TMmax);
   settings.DegAnalysisLimit = options.degLimit;
   checkQualitySettings(settings);
+  for (const std::string& sequence : primers) checkTmSequence(sequence);
 
-  for (const std::string& sequence : options.sequences) {
+  for (const std::string& sequence : primers) {
     const PrimerQuality quality = NewPrimerQuality(sequence, settings, standardScoringTables());
     std::cout << sequence << '\t' << sequence.size() << '\t' << quality.GlobalNote << '\t'
               << quality.tmText;
@@ -80,7 +82,7 @@ void addRateCommand(CLI::App& app) {
   command->add_option("--tm", options->tmRange,
                       "Tm range in degrees Celsius, MIN-MAX (default 50-68)");
   command->add_option("--deg", options->degLimit,
-                      "largest number of variants analysed (default 256)");
+                      "largest number of variants analysed, 1 to 2048 (default 256)");
   command->callback([options] { rate(*options); });
 }
 

@@ -32,10 +32,11 @@ void addScoreCommand(CLI::App& app) {
                    "3'-terminal positions scored; -1 for the Smart preset's 16")
       ->check(CLI::Range(std::int64_t{-1}, std::int64_t{1000}));
   command->callback([arguments] {
-    requireSequence(arguments->primer, "PRIMER");
+    const std::string primer = primerArgument(arguments->primer, "PRIMER");
     requireSequence(arguments->site, "SITE", " ");
-    const ScoreClass score = matchQuality_v5(arguments->primer, arguments->site, arguments->priming,
-                                             standardScoringTables());
+    checkPrimingLength(primer, arguments->priming, standardScoringTables());
+    const ScoreClass score =
+        matchQuality_v5(primer, arguments->site, arguments->priming, standardScoringTables());
     std::cout << score.ANS << '\t' << score.identitySequence << '\n';
   });
 }

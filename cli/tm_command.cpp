@@ -19,9 +19,10 @@ void addTmCommand(CLI::App& app) {
       "primers averaged over their variants, -1.00 beyond 256 variants)");
   command->add_option("SEQ", *sequences, "primer sequences, 5' to 3'")->required();
   command->callback([sequences] {
-    requireSequences(*sequences, "sequence");
+    const std::vector<std::string> primers = primerArguments(*sequences, "sequence");
+    for (const std::string& sequence : primers) checkTmSequence(sequence);
     const QualitySettings settings;
-    for (const std::string& sequence : *sequences) {
+    for (const std::string& sequence : primers) {
       char tm[32];
       std::snprintf(tm, sizeof tm, "%.2f",
                     static_cast<double>(TMmethodNN(sequence, true, settings.DegAnalysisLimit)));

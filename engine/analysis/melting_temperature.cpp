@@ -2,11 +2,14 @@
 
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/sequence/iupac.h"
+#include "engine/sequence/primer_sequence.h"
 #include "engine/sequence/sequence_ops.h"
+#include "engine/user_error.h"
 
 namespace quillon {
 namespace {
@@ -108,6 +111,14 @@ NearestNeighbourStep nearestNeighbourStep(char first, char second) {
   }
   const auto count = static_cast<double>(firstBases.size() * secondBases.size());
   return {mean.deltaH / count, mean.deltaS / count};
+}
+
+void checkTmSequence(std::string_view sequence) {
+  if (std::ssize(sequence) < kShortestNearestNeighbour) {
+    throw UserError("\"" + std::string(sequence) + "\" is too short for a melting temperature (" +
+                    std::to_string(kShortestNearestNeighbour) + " bases at least).");
+  }
+  checkOligoLength(sequence);
 }
 
 float TMmethodNN(std::string_view sequence, bool resolveDegenerate, std::int64_t degAnalysisLimit) {

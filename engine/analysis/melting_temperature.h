@@ -15,6 +15,14 @@ namespace quillon {
 // on them. Reentrant: the PCR, design and profile workers call it.
 float TMmethodNN(std::string_view sequence, bool resolveDegenerate, std::int64_t degAnalysisLimit);
 
+// The nearest-neighbour sum needs this many bases: below, there is no step to sum and the
+// initiation terms alone give a meaningless figure (a single A gives -461.69).
+inline constexpr std::int64_t kShortestNearestNeighbour = 2;
+
+// Throws UserError for a sequence the Tm cannot be given for: shorter than
+// kShortestNearestNeighbour or longer than kLongestOligo.
+void checkTmSequence(std::string_view sequence);
+
 // Texts longer than this take the GC formula instead of the nearest-neighbour sum.
 inline constexpr std::int64_t kLongestNearestNeighbour = 100;
 

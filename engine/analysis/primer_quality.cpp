@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/analysis/end_dimers.h"
 #include "engine/analysis/melting_temperature.h"
 #include "engine/analysis/primer_composition.h"
 #include "engine/sequence/iupac.h"
+#include "engine/sequence/primer_sequence.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/tagged_text.h"
 
@@ -169,6 +171,12 @@ std::int64_t PassPrimerQuality(std::string_view sequence, float tm, const Qualit
 RatedPrimerCells UpdateQuality(std::string_view sequence, std::string_view details,
                                const QualitySettings& settings, const ScoringTables& tables) {
   const std::string comment = parseXML("COMMENT", details);
+  // Rating takes time in the square of the length: a genome read as a primer would hold a
+  // list for minutes. Such a sequence is no oligonucleotide, and its figures say so.
+  if (std::ssize(sequence) > kLongestOligo) {
+    return {std::to_string(sequence.size()), settings.texts.Undefined, settings.texts.Undefined,
+            XMLentry("COMMENT", comment)};
+  }
   PrimerQuality quality = NewPrimerQuality(sequence, settings, tables);
   return {std::to_string(sequence.size()), std::move(quality.GlobalNote), std::move(quality.tmText),
           quality.taggedText + XMLentry("COMMENT", comment)};

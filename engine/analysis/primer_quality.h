@@ -61,6 +61,8 @@ struct RatedPrimerCells {
 // its details (column 9).
 RatedPrimerCells UpdateQuality(std::string_view sequence, std::string_view details,
                                const QualitySettings& settings, const ScoringTables& tables);
+// A sequence longer than kLongestOligo is not rated: its note and Tm are Undefined and its
+// details keep only the comment.
 // The same on a whole record: returns it with columns 6 to 9 rewritten.
 PrimerCells UpdateQuality(PrimerCells cells, const QualitySettings& settings,
                           const ScoringTables& tables);

@@ -16,9 +16,14 @@ void checkRange(std::int64_t low, std::int64_t high, const char* what) {
 
 void checkQualitySettings(const QualitySettings& settings) {
   checkRange(settings.GCmin, settings.GCmax, "GC");
+  if (settings.GCmin < 0 || settings.GCmax > 100) {
+    throw UserError("The GC range is a percentage, within 0-100 (got " +
+                    std::to_string(settings.GCmin) + "-" + std::to_string(settings.GCmax) + ").");
+  }
   checkRange(settings.TMmin, settings.TMmax, "Tm");
-  if (settings.DegAnalysisLimit < 1) {
-    throw UserError("The degeneracy limit must be at least 1 (got " +
+  if (settings.DegAnalysisLimit < 1 || settings.DegAnalysisLimit > kLargestDegAnalysisLimit) {
+    throw UserError("The degeneracy limit must be within 1-" +
+                    std::to_string(kLargestDegAnalysisLimit) + " variants (got " +
                     std::to_string(settings.DegAnalysisLimit) + ").");
   }
 }

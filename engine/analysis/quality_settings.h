@@ -33,8 +33,13 @@ struct QualitySettings {
   QualityTexts texts;
 };
 
+// The largest degeneracy limit: the variants of a degenerate primer are expanded one by one,
+// four times more for every further N, so the preferences stop there.
+inline constexpr std::int64_t kLargestDegAnalysisLimit = 2048;
+
 // Throws UserError naming the first setting that cannot be used: an empty or reversed
-// range, or a degeneracy limit below 1 (which would leave every primer unanalysed).
+// range, a GC range outside 0-100 %, or a degeneracy limit below 1 (which would leave every
+// primer unanalysed) or above kLargestDegAnalysisLimit.
 void checkQualitySettings(const QualitySettings& settings);
 
 }  // namespace quillon

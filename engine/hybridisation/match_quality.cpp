@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "engine/user_error.h"
 
 namespace quillon {
 namespace {
@@ -43,6 +46,16 @@ std::string alignmentLine(std::string_view primer, std::string_view site, std::i
 }
 
 }  // namespace
+
+void checkPrimingLength(std::string_view primer, std::int64_t primingLength,
+                        const ScoringTables& tables) {
+  const std::int64_t window = primingLength < 0 ? tables.PrimingLength() : primingLength;
+  if (window > std::ssize(primer)) {
+    throw UserError("The priming length (" + std::to_string(window) +
+                    " bases) is longer than the primer (" + std::to_string(std::ssize(primer)) +
+                    " bases): it can be at most the primer's length.");
+  }
+}
 
 ScoreClass matchQuality_v5(std::string_view primer, std::string_view site,
                            std::int64_t primingLength, const ScoringTables& tables) {

@@ -33,4 +33,10 @@ inline constexpr std::int64_t kPresetPrimingLength = -1;
 ScoreClass matchQuality_v5(std::string_view primer, std::string_view site,
                            std::int64_t primingLength, const ScoringTables& tables);
 
+// Throws UserError when the priming length (a negative one meaning the tables' preset's) is
+// longer than the primer: the positions past its 5' end would count as facing nothing, and a
+// perfect site would score about -10^15.
+void checkPrimingLength(std::string_view primer, std::int64_t primingLength,
+                        const ScoringTables& tables);
+
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,5 +26,12 @@ CheckedPrimer checkedPrimerOf(const PrimerRecord& record);
 
 // Every record of `records` as a primer to test, in their order.
 CheckedPrimers checkedPrimersOf(std::span<const PrimerRecord> records);
+
+// The primers a search with `degAnalysisLimit` leaves out for having more plain variants
+// than the limit, in list order, so that the user hears which primers were not searched.
+CheckedPrimers tooDegeneratePrimers(const CheckedPrimers& primers, std::int64_t degAnalysisLimit);
+
+// One line naming those primers by ID, or empty when there is none.
+std::string tooDegenerateNotice(const CheckedPrimers& skipped, std::int64_t degAnalysisLimit);
 
 }  // namespace quillon

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/analysis/quality_settings.h"
+
 namespace quillon {
 
 // The values the preferences window accepts for its number fields. A file holding a value
@@ -18,7 +20,7 @@ struct IntegerRange {
 
 inline constexpr IntegerRange kGCRange{10, 90};  // percent
 inline constexpr IntegerRange kTMRange{40, 75};  // degrees Celsius
-inline constexpr IntegerRange kDegAnalysisLimitRange{2, 2048};
+inline constexpr IntegerRange kDegAnalysisLimitRange{2, kLargestDegAnalysisLimit};
 inline constexpr IntegerRange kEndPrimerDimerLengthRange{2, 10};  // bases
 
 inline constexpr IntegerRange kSeedSizeRange{3, 18};

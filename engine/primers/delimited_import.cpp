@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/primers/primer_comment.h"
+#include "engine/primers/primer_sequence_notices.h"
 #include "engine/sequence/color.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/tagged_text.h"
@@ -57,8 +58,6 @@ std::string cellValue(int column, const std::string& field, PrimerStore& store,
   switch (column) {
     case kDetailsColumn:
       return DetailsWithComment("", field);
-    case kSequenceColumn:
-      return trimTarget(std::string_view(field), true);
     case kFamilyColumn:
       return tables.familyFor(field, store, random);
     case kOwnerColumn:
@@ -88,6 +87,46 @@ std::vector<DelimitedRecord> readPrimerRecords(std::string_view text, char delim
   return records;
 }
 
+// How much of a cell reads as a nucleotide sequence: the share of its characters, blanks
+// aside, that are nucleotide codes (U included); 0 for a blank cell.
+double nucleotideShare(std::string_view cell) {
+  std::int64_t counted = 0;
+  std::int64_t nucleotides = 0;
+  for (const char c : cell) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+    ++counted;
+    if (kDegenerateAlphabet.find(c) != std::string_view::npos || c == 'U' || c == 'u') {
+      ++nucleotides;
+    }
+  }
+  return counted == 0 ? 0.0 : static_cast<double>(nucleotides) / static_cast<double>(counted);
+}
+
+// A cell most of whose characters are nucleotide codes: a sequence, perhaps with a typing
+// error; IDs and names rarely are.
+constexpr double kSequenceCellShare = 0.5;
+
+struct ColumnShares {
+  std::vector<double> total;            // sum of the cells' nucleotide shares, per column
+  std::vector<std::int64_t> sequences;  // cells that read as sequences, per column
+};
+
+ColumnShares columnShares(const DelimitedPrimerFile& file, std::size_t columnCount,
+                          bool skipTitleLine) {
+  ColumnShares shares{std::vector<double>(columnCount, 0.0),
+                      std::vector<std::int64_t>(columnCount, 0)};
+  for (std::size_t r = skipTitleLine ? 1 : 0; r < file.records.size(); ++r) {
+    const DelimitedRecord& record = file.records[r];
+    if (record.fields.size() != columnCount) continue;
+    for (std::size_t j = 0; j < columnCount; ++j) {
+      const double share = nucleotideShare(record.fields[j]);
+      shares.total[j] += share;
+      if (share >= kSequenceCellShare) ++shares.sequences[j];
+    }
+  }
+  return shares;
+}
+
 std::int64_t importableRecords(const DelimitedPrimerFile& file,
                                const DelimitedImportOptions& options) {
   const std::size_t first = options.skipTitleLine ? 1 : 0;
@@ -100,6 +139,40 @@ std::int64_t importableRecords(const DelimitedPrimerFile& file,
 }
 
 }  // namespace
+
+std::optional<std::size_t> detectSequenceColumn(const DelimitedPrimerFile& file,
+                                                std::size_t columnCount, bool skipTitleLine) {
+  const ColumnShares shares = columnShares(file, columnCount, skipTitleLine);
+  std::optional<std::size_t> best;
+  for (std::size_t j = 0; j < columnCount; ++j) {
+    if (shares.sequences[j] == 0) continue;
+    if (!best || shares.total[j] > shares.total[*best]) best = j;
+  }
+  return best;
+}
+
+std::vector<int> importedColumns(const DelimitedPrimerFile& file,
+                                 const DelimitedImportOptions& options,
+                                 const PrimerListTexts& texts) {
+  std::vector<int> columns = options.ChoosenColumn;
+  const auto chosen = std::find(columns.begin(), columns.end(), kSequenceColumn);
+  if (chosen == columns.end()) return columns;
+  const auto sequenceIndex = static_cast<std::size_t>(chosen - columns.begin());
+  const ColumnShares shares = columnShares(file, columns.size(), options.skipTitleLine);
+  if (options.findSequenceColumn) {
+    const std::optional<std::size_t> found =
+        detectSequenceColumn(file, columns.size(), options.skipTitleLine);
+    if (found && shares.total[*found] > shares.total[sequenceIndex]) {
+      std::swap(columns[sequenceIndex], columns[*found]);
+      if (shares.sequences[*found] > 0) return columns;
+    }
+  }
+  if (shares.sequences[sequenceIndex] == 0 && importableRecords(file, options) > 0) {
+    throw UserError(fillPlaceholder(texts.TNoSequenceInColumn, "##COLUMN##",
+                                    std::to_string(sequenceIndex + 1)));
+  }
+  return columns;
+}
 
 void DelimitedImportOptions::check() const {
   if (ChoosenColumn.empty()) throw UserError("Choose at least one column to import.");
@@ -147,7 +220,9 @@ DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
   if (store.primerCount() + importableRecords(file, options) > options.maxPrimers) {
     refuseTooManyPrimers(texts, options.maxPrimers);
   }
+  const std::vector<int> columns = importedColumns(file, options, texts);
   DelimitedImportSummary summary;
+  PrimerSequenceNotices notices(texts);
   ImportedTables tables(store);
   const std::size_t first = options.skipTitleLine ? 1 : 0;
   for (std::size_t r = first; r < file.records.size(); ++r) {
@@ -158,15 +233,28 @@ DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
       continue;
     }
     PrimerRecord primer;
+    std::optional<std::size_t> sequenceField;
     for (std::size_t j = 0; j < record.fields.size(); ++j) {
-      if (record.fields[j].empty()) continue;
-      const int column = options.ChoosenColumn[j];
+      const int column = columns[j];
+      if (column == kSequenceColumn) sequenceField = j;
+      if (record.fields[j].empty() || column == kSequenceColumn) continue;
       primer[column] = cellValue(column, record.fields[j], store, tables, random);
+    }
+    if (sequenceField) {
+      const std::string name = primerNoticeName(primer[kIDColumn], record.line);
+      primer[kSequenceColumn] = notices.clean(record.fields[*sequenceField], name);
+      const auto length = static_cast<std::int64_t>(primer[kSequenceColumn].size());
+      if (length == 0) {
+        notices.add(PrimerSequenceEvent::SkippedNoSequence, name);
+        continue;
+      }
+      if (length > kLongestOligo) notices.add(PrimerSequenceEvent::TooLongToRate, name, length);
     }
     const std::int64_t row = store.appendWithNewUID(std::move(primer));
     if (summary.addedRows++ == 0) summary.firstAddedRow = row;
   }
   tables.addOwnersTo(store);
+  summary.notices = notices.lines();
   if (summary.addedRows == 0) return summary;
   store.setLastID(store.row(store.primerCount())[kIDColumn]);
   if (rater) {

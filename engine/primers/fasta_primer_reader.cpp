@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/sequence/sequence_ops.h"
+#include "engine/primers/primer_sequence_notices.h"
 
 namespace quillon {
 namespace {
@@ -22,23 +22,39 @@ bool looksLikeFasta(std::string_view text) {
   return first != std::string_view::npos && text[first] == '>';
 }
 
-PrimerStore readFastaPrimers(std::string_view text, std::int64_t maxPrimers,
-                             const PrimerListTexts& texts) {
-  PrimerStore store;
+FastaPrimers readFastaPrimerFile(std::string_view text, std::int64_t maxPrimers,
+                                 const PrimerListTexts& texts) {
+  FastaPrimers read;
+  PrimerStore& store = read.store;
+  PrimerSequenceNotices notices(texts);
+  std::int64_t records = 0;
   std::size_t header = text.find('>');
   while (header != std::string_view::npos) {
-    if (store.primerCount() == maxPrimers) refuseTooManyPrimers(texts, maxPrimers);
+    if (records++ == maxPrimers) refuseTooManyPrimers(texts, maxPrimers);
     const std::size_t lineEnd = std::min(text.find_first_of("\r\n", header), text.size());
     const std::size_t next = text.find('>', lineEnd);
     const std::size_t bodyEnd = next == std::string_view::npos ? text.size() : next;
     PrimerRecord record;
     record[kIDColumn] = std::string(trimmed(text.substr(header + 1, lineEnd - header - 1)));
-    record[kSequenceColumn] = trimTarget(text.substr(lineEnd, bodyEnd - lineEnd), true);
-    store.appendWithNewUID(std::move(record));
     header = next;
+    const std::string name = primerNoticeName(record[kIDColumn]);
+    record[kSequenceColumn] = notices.clean(text.substr(lineEnd, bodyEnd - lineEnd), name);
+    const auto length = static_cast<std::int64_t>(record[kSequenceColumn].size());
+    if (length == 0) {
+      notices.add(PrimerSequenceEvent::SkippedNoSequence, name);
+      continue;
+    }
+    if (length > kLongestOligo) notices.add(PrimerSequenceEvent::TooLongToRate, name, length);
+    store.appendWithNewUID(std::move(record));
   }
   if (store.primerCount() > 0) store.setLastID(store.row(store.primerCount())[kIDColumn]);
-  return store;
+  read.notices = notices.lines();
+  return read;
+}
+
+PrimerStore readFastaPrimers(std::string_view text, std::int64_t maxPrimers,
+                             const PrimerListTexts& texts) {
+  return readFastaPrimerFile(text, maxPrimers, texts).store;
 }
 
 }  // namespace quillon

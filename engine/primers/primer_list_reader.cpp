@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/primers/primer_list_file.h"
+#include "engine/primers/primer_sequence_notices.h"
 #include "engine/primers/primer_sort.h"
 #include "engine/sequence/markup_escape.h"
 #include "engine/sequence/number_text.h"
@@ -191,6 +192,31 @@ std::string countNotice(std::string text, std::int64_t count, std::string_view n
                          "##NAME##", name);
 }
 
+// Sequences are cleaned as every primer reader cleans them, so that a list finds what the
+// same text finds from any other file. A cleaned primer marks the list changed, with a
+// notice naming it: the list is never rewritten without a word. A primer left without any
+// nucleotide keeps its row (its name and comments are the user's), with a notice.
+void cleanSequences(PrimerListLoadResult& result, std::vector<PrimerRecord>& primers,
+                    const PrimerListLoadOptions& options) {
+  PrimerSequenceNotices notices(options.texts);
+  for (PrimerRecord& record : primers) {
+    std::string& sequence = record[kSequenceColumn];
+    const std::string name = primerNoticeName(record[kIDColumn]);
+    const CleanedPrimerSequence cleaned = cleanPrimerSequence(sequence);
+    if (cleaned.changed) {
+      notices.add(PrimerSequenceEvent::Cleaned, name);
+      if (cleaned.sequence.empty()) notices.add(PrimerSequenceEvent::KeptNoSequence, name);
+    }
+    const auto length = static_cast<std::int64_t>(cleaned.sequence.size());
+    if (length > kLongestOligo) notices.add(PrimerSequenceEvent::TooLongToRate, name, length);
+    if (cleaned.sequence != sequence) {
+      result.contentsChanged = result.contentsChanged || cleaned.changed;
+      sequence = cleaned.sequence;
+    }
+  }
+  for (std::string& notice : notices.lines()) result.notices.push_back(std::move(notice));
+}
+
 // Fills the store with the primers and reports what had to be repaired. Returns the
 // highest UID, from which new primers continue.
 std::int64_t readRows(PrimerListLoadResult& result, std::string_view primerLines,
@@ -198,6 +224,7 @@ std::int64_t readRows(PrimerListLoadResult& result, std::string_view primerLines
   std::vector<PrimerRecord> primers = readPrimers(primerLines, result.droppedPrimers, options);
   std::int64_t highestUID = 0;
   result.renumberedPrimers = makeUIDsUnique(primers, highestUID);
+  cleanSequences(result, primers, options);
   if (result.droppedPrimers > 0) {
     result.notices.push_back(countNotice(options.texts.TIncompletePrimersDropped,
                                          result.droppedPrimers, options.fileName));

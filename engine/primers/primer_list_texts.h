@@ -46,12 +46,32 @@ struct PrimerListTexts {
   std::string TImportFileProblem =
       "The file to import doesn\u2019t seem to be in the appropriate format. The authorized "
       "column separators are tabulation or semicolon.";
+  // ##COLUMN## is the 1-based column of the file.
+  std::string TNoSequenceInColumn =
+      "Column ##COLUMN## of the file, which should hold the primer sequences, holds no "
+      "nucleotide sequence: check the order of the columns.";
   // ##COUNT## lines, the first of them at line ##LINE##.
   std::string TImportLinesSkipped =
       "##COUNT## line(s) did not have the chosen number of columns and were not imported "
       "(first at line ##LINE##).";
 
   std::string Tcantsave = "Can't save! (The file is busy ?)";
+
+  // What the readers did to a primer's sequence; ##NAME## names the primer (its ID, and its
+  // line in a delimited file).
+  std::string TPrimerSequenceCleaned =
+      "Primer ##NAME##: its sequence was cleaned (U read as T, letters that are no nucleotide "
+      "code read as N, digits and punctuation removed).";
+  std::string TPrimerWithoutSequenceSkipped =
+      "Primer ##NAME##: no nucleotide in its sequence; it was skipped.";
+  std::string TPrimerWithoutSequenceKept =
+      "Primer ##NAME##: no nucleotide in its sequence; it is kept but finds no site.";
+  // ##LENGTH## bases, above ##LIMIT##.
+  std::string TPrimerTooLongToRate =
+      "Primer ##NAME##: ##LENGTH## bases, longer than any oligonucleotide (##LIMIT##); it was "
+      "not rated.";
+  // After the first notices of one kind, the number of further primers of that kind.
+  std::string TMorePrimerNotices = "... and ##COUNT## more primer(s) like the one above.";
 };
 
 // `text` with every `placeholder` replaced by `value`.

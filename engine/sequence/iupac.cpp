@@ -1,5 +1,6 @@
 #include "engine/sequence/iupac.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace quillon {
@@ -22,10 +23,14 @@ int degeneracyOf(char letter) {
 }  // namespace
 
 std::int64_t getdegeneracy(std::string_view sequence, std::int64_t degAnalysisLimit) {
+  // Compared before multiplying: with a limit near the largest count the product itself
+  // would overflow. The answer saturates at the limit + 1, which itself cannot overflow.
+  const std::int64_t limit = std::min(degAnalysisLimit, kLargestVariantCount - 1);
   std::int64_t count = 1;
   for (char letter : sequence) {
-    count *= degeneracyOf(letter);
-    if (count > degAnalysisLimit) return degAnalysisLimit + 1;
+    const int degeneracy = degeneracyOf(letter);
+    if (count > limit / degeneracy) return limit + 1;
+    count *= degeneracy;
   }
   return count;
 }

@@ -21,8 +21,12 @@ inline constexpr std::array<std::string_view, 16> IUPAC_equiv = {
 // Index of `letter` in IUPAC_codes, ignoring case; -1 for a letter outside the codes.
 int iupacIndex(char letter);
 
+// Variant counts saturate below the largest 64-bit integer: a limit above this reads as it.
+inline constexpr std::int64_t kLargestVariantCount = std::int64_t{1} << 62;
+
 // Number of plain variants of `sequence`, or degAnalysisLimit + 1 as soon as the
-// product passes the limit. A letter outside the codes counts as one variant of itself.
+// product passes the limit (at most kLargestVariantCount, so no limit overflows). A letter
+// outside the codes counts as one variant of itself.
 std::int64_t getdegeneracy(std::string_view sequence, std::int64_t degAnalysisLimit);
 
 // The plain variants at indexes 1..getdegeneracy (index 0 stays empty), upper case.

@@ -67,15 +67,44 @@ TEST(CliScore, PrintsScoreAndAlignment) {
 
 TEST(CliInput, BadInputGetsOneLineAndStatusTwo) {
   for (const char* arguments :
-       {"tm", "tm ''", "tm ACGU", "rate ACGT1", "rate --gc 60-40 ACGT", "rate --tm 50to60 ACGT",
-        "rate --deg 0 ACGT", "dimers ACGT", "dimers ACGT ''", "score ACGT", "score ACGT 'AC-T'",
-        "score --priming -5 ACGT ACGT"}) {
+       {"tm", "tm ''", "tm 123", "tm A", "rate A", "rate --gc 60-40 ACGT", "rate --tm 50to60 ACGT",
+        "rate --deg 0 ACGT", "rate --deg 2049 ACGT",
+        "rate --deg 9223372036854775807 NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", "dimers ACGT",
+        "dimers ACGT ''", "score ACGT", "score ACGT 'AC-T'", "score --priming -5 ACGT ACGT",
+        "score --priming 21 ACGTACGTACGTACGTACGT ACGTACGTACGTACGTACGT",
+        "score ACGTACGTAC ACGTACGTAC"}) {
     const CliRun run = runCli(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_TRUE(run.out.empty()) << arguments;
     ASSERT_FALSE(run.err.empty()) << arguments;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments << ": " << run.err;
   }
+}
+
+TEST(CliInput, LongerThanAnyOligoIsRefused) {
+  const std::string longPrimer(1001, 'A');
+  for (const std::string& arguments :
+       {"tm " + longPrimer, "rate " + longPrimer, "dimers ACGTACGT " + longPrimer}) {
+    const CliRun run = runCli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.substr(0, 10);
+    EXPECT_NE(run.err.find("1001 bases"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(runCli("tm " + std::string(1000, 'A')).status, 0);
+}
+
+TEST(CliInput, PrimerArgumentsAreCleanedAsPrimerFilesAreWithANotice) {
+  const CliRun rna = runCli("tm ACGUACGUACGUACGUACGU");
+  EXPECT_EQ(rna.status, 0);
+  EXPECT_EQ(rna.out, runCli("tm ACGTACGTACGTACGTACGT").out);
+  EXPECT_NE(rna.err.find("read as ACGTACGTACGTACGTACGT"), std::string::npos) << rna.err;
+
+  const CliRun typo = runCli("rate AGCTGACCXGAAGGCATTCA");
+  EXPECT_EQ(typo.status, 0);
+  EXPECT_EQ(typo.out.substr(0, typo.out.find('\t')), "AGCTGACCNGAAGGCATTCA");
+  EXPECT_NE(typo.err.find("\"AGCTGACCXGAAGGCATTCA\" was read as AGCTGACCNGAAGGCATTCA"),
+            std::string::npos)
+      << typo.err;
+  EXPECT_TRUE(runCli("tm ACGTACGTACGTACGTACGT").err.empty());
 }
 
 }  // namespace
