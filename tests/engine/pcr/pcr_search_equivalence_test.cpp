@@ -21,8 +21,9 @@ class RandomInputs {
   int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
   bool chance(int percent) { return below(100) < percent; }
 
-  // Random bases in both cases, N runs, and copies of earlier stretches (some reverse
-  // complemented) so that primers find several sites.
+  // Random bases in both cases, N runs, ambiguity codes (as a target file keeps them), and
+  // copies of earlier stretches (some reverse complemented) so that primers find several
+  // sites.
   std::string target() {
     const int length = below(4000);
     std::string text;
@@ -30,6 +31,8 @@ class RandomInputs {
       const int kind = below(40);
       if (kind == 0) {
         text += std::string(static_cast<std::size_t>(1 + below(25)), chance(50) ? 'N' : 'n');
+      } else if (kind == 2) {
+        text += "RYKMSWBDHVrykmswbdhv"[below(20)];
       } else if (kind == 1 && text.size() > 50) {
         const std::size_t from =
             static_cast<std::size_t>(below(static_cast<int>(text.size()) - 40));
@@ -60,7 +63,7 @@ class RandomInputs {
     }
     for (char& letter : primer) {
       if (letter == 'N' || letter == 'n') letter = "ACGT"[below(4)];
-      if (chance(4)) letter = "ACGTRYKMSWBDHVN"[below(15)];
+      if (chance(4)) letter = "ACGTRYKMSWBDHVNI"[below(16)];
       if (chance(10)) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     }
     return chance(50) ? primer : complement(primer);

@@ -96,7 +96,7 @@ TEST_F(TargetFileBadInput, AwkwardNamesReadLikeAnyOther) {
   const TargetReading rough = readTargetFile(awkwardFile(".txt", "acgtNNacgt\n"));
   ASSERT_TRUE(rough.accepted()) << rough.message;
   EXPECT_EQ(rough.name, std::string(kAwkwardName) + ".txt");
-  EXPECT_EQ(rough.sequence, "acgtacgt");
+  EXPECT_EQ(rough.sequence, "acgtNNacgt");
   const TargetReading strider = readTargetFile(awkwardFile(".xdna", striderDocument("GGCC")));
   ASSERT_TRUE(strider.accepted()) << strider.message;
   EXPECT_EQ(strider.name, std::string(kAwkwardName) + ".xdna");
