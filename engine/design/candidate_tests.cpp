@@ -6,6 +6,7 @@
 
 #include "engine/analysis/melting_temperature.h"
 #include "engine/analysis/primer_quality.h"
+#include "engine/sequence/plain_bases.h"
 
 namespace quillon {
 namespace {
@@ -36,24 +37,6 @@ bool GCclampIsOK(std::string_view seq, std::int64_t GCclamp) {
   return true;
 }
 
-bool SeqIsPlainDNA(std::string_view seq) {
-  return std::all_of(seq.begin(), seq.end(), [](char c) {
-    switch (c) {
-      case 'A':
-      case 'C':
-      case 'G':
-      case 'T':
-      case 'a':
-      case 'c':
-      case 'g':
-      case 't':
-        return true;
-      default:
-        return false;
-    }
-  });
-}
-
 bool SeqContainsLowerCase(std::string_view seq) {
   return std::any_of(seq.begin(), seq.end(), [](char c) { return !isUpper(c); });
 }
@@ -66,7 +49,7 @@ std::optional<PrimerClass> rateCandidate(std::string_view seq, std::int64_t pos,
                                          const DesignParameters& parameters,
                                          const QualitySettings& settings,
                                          const ScoringTables& tables) {
-  if (!SeqIsPlainDNA(seq) || failsLowerCaseOptions(seq, parameters)) return std::nullopt;
+  if (!isPlainDNA(seq) || failsLowerCaseOptions(seq, parameters)) return std::nullopt;
   const auto tm = static_cast<std::int64_t>(TMmethodNN(seq, false, settings.DegAnalysisLimit));
   if (tm > settings.TMmax || tm < settings.TMmin) return std::nullopt;
   if (!GCclampIsOK(seq, parameters.GCclamp)) return std::nullopt;

@@ -21,9 +21,6 @@ bool SeqContainsLowerCase(std::string_view seq);
 // non-letters count as upper case.
 bool SeqContainsUpperCase(std::string_view seq);
 
-// True when every letter is A, C, G or T, in either case.
-bool SeqIsPlainDNA(std::string_view seq);
-
 // Rates a candidate primer `seq` (5' to 3', with the target's letter case) whose 5' base
 // lies at `pos`, and keeps it when it passes, in this order: plain bases only (a stretch
 // over an unknown base or an ambiguity code of the target is no primer anyone can order

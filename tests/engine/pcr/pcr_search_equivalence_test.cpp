@@ -1,6 +1,7 @@
 // The indexed, threaded search against the literal one on random inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 #include <string>
@@ -31,7 +32,7 @@ class RandomInputs {
       const int kind = below(40);
       if (kind == 0) {
         text += std::string(static_cast<std::size_t>(1 + below(25)), chance(50) ? 'N' : 'n');
-      } else if (kind == 2) {
+      } else if (kind == 2 && chance(20)) {
         text += "RYKMSWBDHVrykmswbdhv"[below(20)];
       } else if (kind == 1 && text.size() > 50) {
         const std::size_t from =
@@ -110,8 +111,12 @@ TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomIn
   std::int64_t pastTheStart = 0;  // sites of primers hanging off the start of the target
   std::int64_t pastTheEnd = 0;    // ... and off its end
   std::int64_t degenerate = 0;
+  std::int64_t codesInTargets = 0;  // ambiguity codes a target file keeps
   for (int round = 0; round < 120; ++round) {
     const std::string target = random.target();
+    codesInTargets += std::count_if(target.begin(), target.end(), [](char c) {
+      return std::string_view("RYKMSWBDHVrykmswbdhv").find(c) != std::string_view::npos;
+    });
     CheckedPrimers primers;
     const int count = random.below(40);
     for (int p = 0; p < count; ++p) {
@@ -143,6 +148,7 @@ TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomIn
   EXPECT_GT(pastTheStart, 5);
   EXPECT_GT(pastTheEnd, 5);
   EXPECT_GT(degenerate, 20);
+  EXPECT_GT(codesInTargets, 100);
   std::cout << records << " records, " << limitStops << " stops on the limit, " << pastTheStart
             << " before the start, " << pastTheEnd << " past the end, " << degenerate
             << " degenerate\n";

@@ -51,8 +51,8 @@ TEST_F(TargetFileBadInput, EveryFileGivesATargetOrAMessageNamingIt) {
       {"PictureIsNoText", [&] { return awkwardFile(".png", testing::binaryGarbage()); },
        TargetRefusal::NotText, "neither a text file nor a DNA Strider document"},
       {"HugeLineIsRoughText", [] { return testing::hugeLineFile(); }, TargetRefusal::None, "",
-       // "acgt" and the "t" of "item" in each 16-byte unit.
-       testing::kHugeLineBytes / 16 * 5},
+       // The nine letters of each 16-byte unit: "acgt", "x" and "item".
+       testing::kHugeLineBytes / 16 * 9},
       {"Folder", [&] { return folder_; }, TargetRefusal::Unreadable, "is a folder"},
       {"MissingFile", [&] { return folder_ / (name + ".gb"); }, TargetRefusal::Unreadable,
        "does not exist"},

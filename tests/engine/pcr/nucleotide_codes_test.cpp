@@ -3,6 +3,7 @@
 // where it lies on the file's sequence, at its true size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/analysis/target_profile.h"
@@ -40,6 +41,14 @@ struct GappedTarget {
   }
 };
 
+// "Smart" with a cut-off that keeps the perfect sites only, not the weak ones that random
+// bases offer here and there.
+PcrSearchSettings perfectSitesOnly() {
+  PcrSearchSettings settings = standardSettings(testing::kSmart);
+  settings.preset.WeakCutOff = 90;
+  return settings;
+}
+
 TEST(TargetGaps, ReadingKeepsEveryPosition) {
   const GappedTarget gapped;
   const TargetReading reading = LoadTarget(gapped.file, "gapped.fasta");
@@ -56,8 +65,7 @@ TEST(TargetGaps, AProductPastAGapLiesAtItsTruePositionAndSize) {
   const std::string reverse = complement(gapped.stretch(2801, 2820));
   IndexedTarget target(reading.sequence);
   const PcrSearchResult result =
-      RunPCR_Thread(target, {primerRow(forward, "F"), primerRow(reverse, "R")},
-                    standardSettings(testing::kSmart));
+      RunPCR_Thread(target, {primerRow(forward, "F"), primerRow(reverse, "R")}, perfectSitesOnly());
   ASSERT_EQ(result.queue.recordCount(), 2);
   EXPECT_EQ(result.queue[1].targetStartMatch, 2301);
   EXPECT_EQ(result.queue[1].matchScore.ANS, 100);
@@ -78,8 +86,7 @@ TEST(TargetGaps, AProductOverAGapKeepsTheGapsLength) {
   const std::string reverse = complement(gapped.stretch(1801, 1820));
   IndexedTarget target(reading.sequence);
   const PcrSearchResult result =
-      RunPCR_Thread(target, {primerRow(forward, "F"), primerRow(reverse, "R")},
-                    standardSettings(testing::kSmart));
+      RunPCR_Thread(target, {primerRow(forward, "F"), primerRow(reverse, "R")}, perfectSitesOnly());
   const auto amplicons = CreateAmplifiedSequence(result.queue.records(), 3000, target);
   ASSERT_EQ(amplicons.size(), 1u);
   EXPECT_EQ(amplicons[0].MatchStart, 801);
@@ -128,6 +135,35 @@ TEST(TargetGaps, APrimerSpanningAGapScoresNoBetterThanAnUnpairedSite) {
     EXPECT_EQ(RunPCR_Thread(target, {primerRow(c.primer, "P")}, standardSettings(testing::kSmart))
                   .queue.recordCount(),
               0);
+  }
+}
+
+// Inosine, the universal base of degenerate primers, pairs with any base: a primer carrying it
+// finds the sites its plain bases match, on both strands, as the same primer with N would.
+TEST(InosinePrimer, FindsItsSitesOnBothStrands) {
+  std::string text = randomBases(1000, 61);
+  const std::string plain = randomBases(22, 62);
+  text.replace(100, 22, plain);
+  text.replace(600, 22, complement(plain));
+  std::string inosine = plain;
+  for (const std::size_t at : {2u, 9u, 15u, 20u}) inosine[at] = 'I';  // 256 readings
+  std::string withN = inosine;
+  std::replace(withN.begin(), withN.end(), 'I', 'N');
+  IndexedTarget target(text);
+  for (int preset : {testing::kSmart, testing::kClassic, testing::kFastAndFurious}) {
+    SCOPED_TRACE(preset);
+    const PcrSearchResult result = RunPCR_Thread(
+        target, {primerRow(inosine, "I4"), primerRow(withN, "N4")}, standardSettings(preset));
+    ASSERT_EQ(result.queue.recordCount(), 4);
+    for (std::int64_t i = 1; i <= 4; ++i) {
+      const PrimerMatchQueueElement& site = result.queue[i];
+      EXPECT_EQ(site.PrimerID, i <= 2 ? "I4" : "N4");
+      EXPECT_EQ(site.direction, i % 2 == 1 ? "F" : "B");
+      EXPECT_EQ(site.targetStartMatch, i % 2 == 1 ? 101 : 601);
+      EXPECT_EQ(site.matchScore.ANS, 100);
+    }
+    EXPECT_EQ(result.queue[1].matchScore.identitySequence,
+              result.queue[3].matchScore.identitySequence);
   }
 }
 
