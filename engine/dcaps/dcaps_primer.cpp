@@ -6,6 +6,7 @@
 
 #include "engine/hybridisation/match_quality.h"
 #include "engine/sequence/iupac.h"
+#include "engine/sequence/plain_bases.h"
 #include "engine/sequence/sequence_ops.h"
 
 namespace quillon {
@@ -107,6 +108,9 @@ std::string SETdCAPSprimer(std::string_view siteStart, std::int64_t position, bo
   std::string candidate = frame->head;
   for (std::size_t i = 0; i < siteStart.size(); ++i)
     candidate += readingsOf(siteStart[i])[chosen[i]];
+  // The head copies the target: over an unknown base or an ambiguity code of the target there
+  // is no primer to order, however well its 3' end scores.
+  if (!isPlainDNA(candidate)) return {};
 
   const ScoreClass score =
       matchQuality_v5(candidate, frame->templateStretch, kPresetPrimingLength, tables);

@@ -18,7 +18,8 @@ inline constexpr std::int64_t kdCAPSPrimerLength = 35;
 // reverse strand, at `position`, the base just after the SNP. Stretches are cut at the
 // target's ends. Of every plain reading of the site letters the one that scores best
 // against the template is kept (equal scores: the first in the order ResolveDegeneratePrimer
-// lists them); empty when it does not score above the preset's weak cut-off.
+// lists them); empty when it does not score above the preset's weak cut-off, or when it
+// would copy a target letter other than a plain base.
 std::string SETdCAPSprimer(std::string_view siteStart, std::int64_t position, bool forward,
                            std::string_view upperTarget, const ScoringTables& tables);
 

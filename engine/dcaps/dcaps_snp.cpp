@@ -1,7 +1,9 @@
 #include "engine/dcaps/dcaps_snp.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "engine/io/input_limits.h"
 #include "engine/texts/placeholders.h"
 
 namespace quillon {
@@ -12,6 +14,11 @@ std::optional<MarkedSnp> findMarkedSnp(std::string_view targetText) {
     if (c >= 'a' && c <= 't') return MarkedSnp{static_cast<std::int64_t>(i) + 1, c};
   }
   return std::nullopt;
+}
+
+std::int64_t countMarkedBases(std::string_view targetText) {
+  return std::count_if(targetText.begin(), targetText.end(),
+                       [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::string allowedSubstitutions(char letter) {
@@ -34,6 +41,11 @@ dCAPSQuestion preparedCAPSQuestion(std::string_view targetText, const LocalizedT
   const auto length = static_cast<std::int64_t>(targetText.size());
   if (length < kdCAPSMinTargetLength || length > kdCAPSMaxTargetLength) {
     question.refusal = texts.Mulltilinguisme("TdCAPSTargetTooLongWarning");
+    return question;
+  }
+  if (const std::int64_t marked = countMarkedBases(targetText); marked > 1) {
+    question.refusal =
+        replacePlaceholder(kdCAPSSeveralMarkedBases, "##COUNT##", groupedDigits(marked));
     return question;
   }
   const std::optional<MarkedSnp> snp = findMarkedSnp(targetText);

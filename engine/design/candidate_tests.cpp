@@ -6,6 +6,7 @@
 
 #include "engine/analysis/melting_temperature.h"
 #include "engine/analysis/primer_quality.h"
+#include "engine/sequence/plain_bases.h"
 
 namespace quillon {
 namespace {
@@ -48,7 +49,7 @@ std::optional<PrimerClass> rateCandidate(std::string_view seq, std::int64_t pos,
                                          const DesignParameters& parameters,
                                          const QualitySettings& settings,
                                          const ScoringTables& tables) {
-  if (failsLowerCaseOptions(seq, parameters)) return std::nullopt;
+  if (!isPlainDNA(seq) || failsLowerCaseOptions(seq, parameters)) return std::nullopt;
   const auto tm = static_cast<std::int64_t>(TMmethodNN(seq, false, settings.DegAnalysisLimit));
   if (tm > settings.TMmax || tm < settings.TMmin) return std::nullopt;
   if (!GCclampIsOK(seq, parameters.GCclamp)) return std::nullopt;

@@ -22,9 +22,11 @@ bool SeqContainsLowerCase(std::string_view seq);
 bool SeqContainsUpperCase(std::string_view seq);
 
 // Rates a candidate primer `seq` (5' to 3', with the target's letter case) whose 5' base
-// lies at `pos`, and keeps it when it passes, in this order: the lower-case options, the Tm
-// range (Tm truncated to whole degrees), the GC clamp and a note strictly above Qmin. The
-// cheap tests come first, so most candidates are dropped before they are rated.
+// lies at `pos`, and keeps it when it passes, in this order: plain bases only (a stretch
+// over an unknown base or an ambiguity code of the target is no primer anyone can order
+// from it), the lower-case options, the Tm range (Tm truncated to whole degrees), the GC
+// clamp and a note strictly above Qmin. The cheap tests come first, so most candidates are
+// dropped before they are rated.
 std::optional<PrimerClass> rateCandidate(std::string_view seq, std::int64_t pos,
                                          const DesignParameters& parameters,
                                          const QualitySettings& settings,

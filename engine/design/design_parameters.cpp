@@ -38,21 +38,24 @@ void fillBetweenOuterBounds(DesignParameters& p, Length shortestField) {
   p.xBmin = p.LAmpMin + p.xFmin - 1;
 }
 
-// Case C: reverse primers as far as the lengths reach from the forward zone.
+// Case C: reverse primers as far as the lengths reach from the forward zone. A reverse
+// primer's 5' base is the rightmost base of its product, so the zone may end on the
+// target's last base.
 void fillFromForwardZone(DesignParameters& p, Length LenSeq, Length shortestField,
                          Length longestField) {
   if (p.LAmpMax == 0) p.LAmpMax = longestField - p.xFmin + 1;
   if (p.LAmpMin == 0) p.LAmpMin = shortestField;
   p.xBmin = p.xFmin + p.LAmpMin - 1;
-  p.xBmax = std::min(LenSeq - 1, p.xFmax + p.LAmpMax - 1);
+  p.xBmax = std::min(LenSeq, p.xFmax + p.LAmpMax - 1);
 }
 
-// Case D: forward primers anywhere before the reverse zone.
+// Case D: forward primers anywhere before the reverse zone, up to the last start that
+// still gives the shortest product with the zone's last reverse primer.
 void fillFromReverseZone(DesignParameters& p, Length shortestField) {
   if (p.LAmpMax == 0) p.LAmpMax = p.xBmax + 1;
   if (p.LAmpMin == 0) p.LAmpMin = shortestField;
   p.xFmin = 1;
-  p.xFmax = p.xBmax - p.LAmpMin - 1;
+  p.xFmax = p.xBmax - p.LAmpMin + 1;
 }
 
 // Case E: each missing bound from the others, in a fixed order, then the lengths made to

@@ -28,8 +28,11 @@ constexpr char toUpper(char c) {
 }
 
 // For every primer byte, its class against each plain site base; -1 where the pair
-// has no entry. Degenerate codes take the smallest class of their bases; inosine has
-// no entry, as it pairs with every base too loosely to be ranked.
+// has no entry. Degenerate codes take the smallest class of their bases. Inosine is the
+// universal base of degenerate primers: it pairs with each of the four, as N stands for
+// them, so it scores as N does (the Tm already reads it as N). A site letter other than a
+// plain base (an unknown N of the target, an ambiguity code) has no entry: the primer base
+// faces nothing known there.
 struct PairTable {
   std::array<std::array<std::int8_t, 4>, 256> classes{};
   std::array<std::int8_t, 256> siteIndex{};
@@ -50,9 +53,7 @@ constexpr PairTable makePairTable() {
       }
       continue;
     }
-    if (upper == 'I' || std::string_view("MRWSYKVHDBN").find(upper) == std::string_view::npos) {
-      continue;
-    }
+    if (std::string_view("MRWSYKVHDBNI").find(upper) == std::string_view::npos) continue;
     std::string_view equivalents;
     for (std::size_t code = 0; code < IUPAC_codes.size(); ++code) {
       if (IUPAC_codes[code] == upper) equivalents = IUPAC_equiv[code];

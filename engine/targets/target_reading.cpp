@@ -1,7 +1,7 @@
 #include "engine/targets/target_reading.h"
 
 #include "engine/io/text_encoding.h"
-#include "engine/sequence/sequence_ops.h"
+#include "engine/targets/target_letters.h"
 
 namespace quillon {
 namespace {
@@ -122,7 +122,7 @@ TargetReading acceptedTarget(TargetFormat format, std::string_view rawName,
   const std::string visible = withoutControlCharacters(name);
   const std::string decoded = fileIsUtf8 ? visible : macRomanToUtf8(visible);
   reading.name = std::string(trimmedBlanks(decoded));
-  reading.sequence = trimTarget(rawSequence, false);
+  reading.sequence = targetLetters(rawSequence);
   return reading;
 }
 

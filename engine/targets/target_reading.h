@@ -31,7 +31,8 @@ struct TargetReading {
   TargetRefusal refusal = TargetRefusal::None;
   std::string message;
   std::string name;
-  std::string sequence;  // only a, c, g, t in either case
+  // One letter per position: plain bases and IUPAC codes as written, N for any other letter.
+  std::string sequence;
   TargetFormat format = TargetFormat::Rough;
 
   bool accepted() const { return refusal == TargetRefusal::None; }
@@ -55,7 +56,7 @@ TargetReading refusedTarget(TargetRefusal refusal, std::string message);
 
 // Builds the accepted target the way every reader ends: the name is decoded (Mac Roman
 // when the file is not UTF-8), stripped of control characters and surrounding blanks;
-// the sequence is cleaned by trimTarget (RNA reads as DNA, only a, c, g, t remain).
+// the sequence keeps one letter per position of the file (targetLetters).
 TargetReading acceptedTarget(TargetFormat format, std::string_view rawName,
                              std::string_view rawSequence, bool fileIsUtf8);
 

@@ -198,4 +198,21 @@ TEST_F(PcrCommand, RefusesBadFilesAndOptionsWithOneLineAndStatusTwo) {
   }
 }
 
+// A sequencing gap written as N keeps its length: the products past it and over it are reported
+// where they lie in the file, at their true sizes.
+TEST_F(PcrCommand, ProductsPastARunOfNKeepTheirPositionsAndSizes) {
+  std::string gapped = target_;
+  gapped.replace(10000, 5000, std::string(5000, 'N'));
+  std::string fasta = ">gapped phage\n";
+  for (std::size_t at = 0; at < gapped.size(); at += 60) fasta += gapped.substr(at, 60) + "\n";
+  write(folder_ / "gapped.fa", fasta);
+  const CliRun result = run("--target gapped.fa --primers primers.txt");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> lines = linesOf(result.out);
+  ASSERT_EQ(lines.size(), 5u) << result.out;
+  EXPECT_EQ(amplicon(lines[1]), "F1 R1 101 320 220 " + gcOf(101, 320));
+  EXPECT_TRUE(amplicon(lines[2]).starts_with("F1 R2 101 20722 20622 ")) << lines[2];
+  EXPECT_EQ(amplicon(lines[4]), "F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+}
+
 }  // namespace

@@ -113,6 +113,24 @@ TEST(dCAPSPrimer, APrimerBelowTheWeakCutOffOrForACapsSiteIsNotSuggested) {
   EXPECT_EQ(suggesteddCAPSPrimer(caps, target, smart()), "");
 }
 
+// The primer's 5' part copies the target: an unknown base or an ambiguity code there leaves
+// nothing to order, even outside the scored 3' window.
+TEST(dCAPSPrimer, APrimerOverAnUnknownBaseOfTheTargetIsNotSuggested) {
+  std::mt19937 random(5);
+  std::string target = randomBases(300, random);
+  target.replace(100, 8, "AAGGGGGG");  // as in the FalI case: a perfect primer at 74-108
+  target.replace(150, 3, "TCC");       // a reverse primer ending with GGA on 151-153
+  ASSERT_EQ(SETdCAPSprimer("AAGNNNNN", 101, true, target, smart()), target.substr(73, 35));
+  ASSERT_EQ(SETdCAPSprimer("GGA", 151, false, target, smart()), complement(target.substr(150, 35)));
+  for (const char letter : {'N', 'R'}) {
+    std::string gapped = target;
+    gapped[75] = letter;   // the forward primer's third base
+    gapped[180] = letter;  // the reverse primer's fifth base
+    EXPECT_EQ(SETdCAPSprimer("AAGNNNNN", 101, true, gapped, smart()), "") << letter;
+    EXPECT_EQ(SETdCAPSprimer("GGA", 151, false, gapped, smart()), "") << letter;
+  }
+}
+
 TEST(dCAPSPrimer, AReverseRowPrimerEndsJustAfterTheSnpOnTheTarget) {
   std::mt19937 random(9);
   std::string target = randomBases(300, random);

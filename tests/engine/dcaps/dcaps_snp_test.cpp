@@ -38,10 +38,8 @@ TEST(dCAPSQuestion, RefusesTargetsOutside200To3000BasesAndTargetsWithoutAMarkedB
             "in lowercase.");
 }
 
-TEST(dCAPSQuestion, TheFirstLowerCaseLetterIsTheSnpAndTheQuestionListsItsSubstitutions) {
-  std::string text = target(400, 101, 'a');
-  text[250] = 'c';  // a second mark does not count
-  const dCAPSQuestion question = preparedCAPSQuestion(text);
+TEST(dCAPSQuestion, TheLowerCaseLetterIsTheSnpAndTheQuestionListsItsSubstitutions) {
+  const dCAPSQuestion question = preparedCAPSQuestion(target(400, 101, 'a'));
   ASSERT_FALSE(question.refused());
   EXPECT_EQ(question.snp.position, 101);
   EXPECT_EQ(question.snp.letter, 'a');
@@ -52,6 +50,39 @@ TEST(dCAPSQuestion, TheFirstLowerCaseLetterIsTheSnpAndTheQuestionListsItsSubstit
   EXPECT_EQ(allowedSubstitutions('t'), "a, c, g");
   EXPECT_EQ(allowedSubstitutions('g'), "a, c, t");
   EXPECT_EQ(allowedSubstitutions('n'), "");
+}
+
+// Taking the first of several marks would analyse a base the user may never have meant: an
+// all-lower-case target would be analysed at its first base.
+TEST(dCAPSQuestion, RefusesATargetWithMoreThanOneMarkedBaseSayingHowMany) {
+  struct Case {
+    const char* label;
+    std::string text;
+    const char* count;
+  };
+  std::string twoMarks = target(400, 101, 'a');
+  twoMarks[250] = 'c';
+  std::string lowerCaseGap = target(400, 101, 'a');
+  lowerCaseGap.replace(300, 5, "nnnnn");
+  std::string allLowerCase = target(2500, 0);
+  for (char& c : allLowerCase) c = static_cast<char>(c - 'A' + 'a');
+  for (const Case& c : {Case{"two marks", twoMarks, "2"},
+                        Case{"a lower-case gap beside the SNP", lowerCaseGap, "6"},
+                        Case{"all in lower case", allLowerCase, "2,500"}}) {
+    const dCAPSQuestion question = preparedCAPSQuestion(c.text);
+    EXPECT_TRUE(question.refused()) << c.label;
+    EXPECT_EQ(question.refusal,
+              std::string(c.count) +
+                  " bases of the target are written in lower case, but a marker is designed for "
+                  "one SNP: write only the nucleotide of interest in lower case and the rest of "
+                  "the target in upper case.")
+        << c.label;
+  }
+  // Upper-case ambiguity codes and unknown bases mark nothing.
+  std::string withCodes = target(400, 101, 'g');
+  withCodes.replace(200, 6, "NNNRYK");
+  EXPECT_FALSE(preparedCAPSQuestion(withCodes).refused());
+  EXPECT_EQ(countMarkedBases(withCodes), 1);
 }
 
 TEST(dCAPSQuestion, OnlyOneAllowedLetterIsAnAnswer) {

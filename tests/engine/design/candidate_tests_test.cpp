@@ -80,6 +80,18 @@ TEST(CandidateTests, TmMustLieWithinTheRangeOnceTruncated) {
   EXPECT_FALSE(rate(kGoodPrimer, p, settings).has_value());
 }
 
+// A stretch over an unknown base or an ambiguity code of the target is no primer to order.
+TEST(CandidateTests, OnlyPlainBasesMakeACandidate) {
+  DesignParameters p;
+  p.Qmin = 0;
+  ASSERT_TRUE(rate(kGoodPrimer, p).has_value());
+  for (const char letter : {'N', 'n', 'R', 'y', 'I', '-'}) {
+    std::string seq = kGoodPrimer;
+    seq[4] = letter;
+    EXPECT_FALSE(rate(seq, p).has_value()) << seq;
+  }
+}
+
 TEST(CandidateTests, LowerCaseOptionsAndClamp) {
   DesignParameters p;
   p.Qmin = 0;

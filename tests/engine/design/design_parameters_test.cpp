@@ -44,10 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         // B: outer bounds; the lengths come from them and the field's minimum.
         CompletionCase{"OuterBounds", {50, 0, 0, 550, 0, 0}, {50, 531, 69, 550, 20, 501}},
         CompletionCase{"OuterBoundsShortMax", {50, 0, 0, 550, 0, 300}, {50, 531, 69, 550, 20, 300}},
-        // C: reverse zone reaches as far as the longest amplicon, short of the last base.
-        CompletionCase{"ForwardZone", {100, 200, 0, 0, 0, 0}, {100, 200, 119, 999, 20, 901}},
-        // D: forward zone from the start of the target.
-        CompletionCase{"ReverseZone", {0, 0, 500, 600, 0, 0}, {1, 579, 500, 600, 20, 601}},
+        // C: reverse zone reaches as far as the longest amplicon, the last base included.
+        CompletionCase{"ForwardZone", {100, 200, 0, 0, 0, 0}, {100, 200, 119, 1000, 20, 901}},
+        CompletionCase{
+            "ForwardZoneShortProducts", {100, 200, 0, 0, 0, 300}, {100, 200, 119, 499, 20, 300}},
+        // D: forward zone from the start of the target to the last start of a shortest
+        // product (581 to 600 is 20 bases).
+        CompletionCase{"ReverseZone", {0, 0, 500, 600, 0, 0}, {1, 581, 500, 600, 20, 601}},
         // E with nothing at all: the reverse zone starts at 0, off the target.
         CompletionCase{"Nothing", {0, 0, 0, 0, 0, 0}, {1, 1000, 0, 999, 20, 999}},
         CompletionCase{

@@ -9,6 +9,7 @@
 
 #include "engine/analysis/amplicon_penalty.h"
 #include "engine/design/candidate_tests.h"
+#include "engine/sequence/plain_bases.h"
 #include "engine/sequence/sequence_ops.h"
 #include "tests/engine/design/design_test_target.h"
 
@@ -331,6 +332,58 @@ TEST(DesignSearch, LowerCaseOptionsFollowTheTargetOnBothStrands) {
   ASSERT_FALSE(upperOnly.PrimerF.empty());
   for (const PrimerClass& c : upperOnly.PrimerF) EXPECT_FALSE(SeqContainsLowerCase(c.seq));
   for (const PrimerClass& c : upperOnly.PrimerB) EXPECT_FALSE(SeqContainsLowerCase(c.seq));
+}
+
+// A target read from a file keeps its gaps: candidates are copied from the target where they
+// lie, never over an unknown base or an ambiguity code, never across a gap.
+TEST(DesignSearch, CandidatesAreTheTargetsOwnPlainStretches) {
+  const std::string& mito = DesignTestTarget::mitochondrion();
+  std::string text = mito.substr(0, 500) + std::string(300, 'N') + mito.substr(500, 400);
+  text.replace(300, 2, "RY");
+  text.replace(1000, 5, "nnnnn");
+  const DesignTestTarget target(text);
+  DesignParameters p;
+  p.Qmin = 70;
+  p.dTM = 50;
+  p.Npairs = 100000;
+  p.LAmpMin = 100;
+  p.LAmpMax = 1200;
+  const DesignSearchResult result = search(p, target);
+  ASSERT_FALSE(result.pairs.empty());
+  bool pastTheGap = false;
+  for (const PrimerClass& f : result.PrimerF) {
+    EXPECT_TRUE(isPlainDNA(f.seq)) << f.seq << " at " << f.pos;
+    EXPECT_EQ(f.seq, text.substr(static_cast<std::size_t>(f.pos - 1), f.seq.size()));
+    pastTheGap = pastTheGap || f.pos > 800;
+  }
+  for (const PrimerClass& b : result.PrimerB) {
+    EXPECT_TRUE(isPlainDNA(b.seq)) << b.seq << " at " << b.pos;
+    const std::size_t first = static_cast<std::size_t>(b.pos) - b.seq.size();
+    EXPECT_EQ(b.seq, complement(text.substr(first, b.seq.size())));
+  }
+  EXPECT_TRUE(pastTheGap);
+  for (const DesignedPair& pair : result.pairs) {
+    EXPECT_EQ(pair.length, pair.reverse.pos - pair.forward.pos + 1);
+  }
+}
+
+// Only the forward zone given: the reverse zone is completed up to the target's last base,
+// where a reverse primer may start.
+TEST(DesignSearch, TheCompletedReverseZoneReachesTheLastBase) {
+  const DesignTestTarget target(DesignTestTarget::mitochondrion().substr(0, 700));
+  DesignParameters p;
+  p.Qmin = 60;
+  p.dTM = 50;
+  p.Npairs = 100000;
+  p.xFmin = 1;
+  p.xFmax = 100;
+  ASSERT_EQ(planFor(p, target.length()).parameters.xBmax, target.length());
+  const DesignSearchResult result = search(p, target);
+  EXPECT_TRUE(std::any_of(result.PrimerB.begin(), result.PrimerB.end(),
+                          [&](const PrimerClass& b) { return b.pos == target.length(); }));
+  EXPECT_TRUE(std::any_of(result.pairs.begin(), result.pairs.end(), [&](const DesignedPair& pair) {
+    return pair.reverse.pos == target.length();
+  }));
 }
 
 TEST(DesignSearch, NoForwardCandidateSkipsTheReverseSearch) {

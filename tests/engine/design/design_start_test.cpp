@@ -107,7 +107,7 @@ TEST(ImposedPrimer, TakesItsOwnTmAndTheMatchScoreAsQuality) {
   EXPECT_EQ(plan.parameters.xFmin, 141);
   EXPECT_EQ(plan.parameters.xFmax, 141);
   EXPECT_EQ(plan.parameters.xBmin, 141 + kShortestAmpliconField - 1);
-  EXPECT_EQ(plan.parameters.xBmax, mitochondrion().length() - 1);
+  EXPECT_EQ(plan.parameters.xBmax, mitochondrion().length());
 }
 
 TEST(ImposedPrimer, TmAndScoreCautionsAskAndStopOrStayInTheSummary) {

@@ -50,6 +50,13 @@ TEST(MatchQuality, ScoresMismatchesByClassPositionAndNeighbourhood) {
       {"degenerate R on A", "ACGTACGTACGTACGTACGR", "ACGTACGTACGTACGTACGA", -1, 100},
       {"degenerate R on G", "ACGTACGTACGTACGTACGR", "ACGTACGTACGTACGTACGG", -1, 100},
       {"letter case", "acgtacgtacgtACGTACGT", "ACGTACGTACGTacgtacgt", -1, 100},
+      {"inosine pairs with every base", "ACGTACGTACGTIIII", "ACGTACGTACGTACGT", -1, 100},
+      {"inosine in lower case", "ACGTACGTACGTACGi", "ACGTACGTACGTACGT", -1, 100},
+      // A gap of unknown bases faces the primer's 3' region: the nearest N is 4 bases from
+      // the 3' end, 100 - 10 * (1.6^12 - 1).
+      {"unknown target bases in the window", "ACGTACGTACGTACGTACGT", "ACGTACGTACGTNNNNACGT", -1,
+       -2704},
+      {"ambiguity code in the target", "ACGTACGTACGTACGTACGT", "ACGTACGTACGTACGTACGR", -1, -18336},
       // 100 - 10 * (1.6^4 - 1)
       {"primer and site shorter than the window", "ACGTACGTACGT", "ACGTACGTACGT", 16, 44},
       // The 5'-most window position faces a space: 10 * (1.6^1 - 1) = 6.
@@ -117,6 +124,9 @@ TEST(ScoringTables, WeightsFollowThePresetsPrimingLength) {
   EXPECT_EQ(wideTables.DoublemismatchPenalityCoeff(35), 1.0f);
 }
 
+// Primer letters: degenerate codes take their best base, inosine pairs as N does. Target
+// letters other than a plain base (an unknown N, an ambiguity code) face the primer base as
+// nothing, whatever the primer letter.
 TEST(ScoringTables, DegenerateLettersTakeTheirBestBase) {
   struct Pair {
     char primer;
@@ -125,9 +135,11 @@ TEST(ScoringTables, DegenerateLettersTakeTheirBestBase) {
   };
   for (const Pair& p :
        {Pair{'A', 'C', 5}, Pair{'g', 'c', 3}, Pair{'T', 'g', 2}, Pair{'N', 'A', 0},
-        Pair{'Y', 'A', 2}, Pair{'K', 'C', 1}, Pair{'b', 'a', 1},
-        Pair{'I', 'A', ScoringTables::kUnpaired}, Pair{'A', 'N', ScoringTables::kUnpaired},
-        Pair{'A', ' ', ScoringTables::kUnpaired}}) {
+        Pair{'Y', 'A', 2}, Pair{'K', 'C', 1}, Pair{'b', 'a', 1}, Pair{'I', 'A', 0},
+        Pair{'I', 'c', 0}, Pair{'I', 'G', 0}, Pair{'I', 'T', 0},
+        Pair{'A', 'N', ScoringTables::kUnpaired}, Pair{'N', 'n', ScoringTables::kUnpaired},
+        Pair{'G', 'R', ScoringTables::kUnpaired}, Pair{'R', 'R', ScoringTables::kUnpaired},
+        Pair{'I', 'N', ScoringTables::kUnpaired}, Pair{'A', ' ', ScoringTables::kUnpaired}}) {
     EXPECT_EQ(smart().StadhoudersMatchPairs(p.primer, p.site), p.expected)
         << p.primer << " on " << p.site;
   }

@@ -1,6 +1,7 @@
 // The indexed, threaded search against the literal one on random inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 #include <string>
@@ -21,8 +22,9 @@ class RandomInputs {
   int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
   bool chance(int percent) { return below(100) < percent; }
 
-  // Random bases in both cases, N runs, and copies of earlier stretches (some reverse
-  // complemented) so that primers find several sites.
+  // Random bases in both cases, N runs, ambiguity codes (as a target file keeps them), and
+  // copies of earlier stretches (some reverse complemented) so that primers find several
+  // sites.
   std::string target() {
     const int length = below(4000);
     std::string text;
@@ -30,6 +32,8 @@ class RandomInputs {
       const int kind = below(40);
       if (kind == 0) {
         text += std::string(static_cast<std::size_t>(1 + below(25)), chance(50) ? 'N' : 'n');
+      } else if (kind == 2 && chance(20)) {
+        text += "RYKMSWBDHVrykmswbdhv"[below(20)];
       } else if (kind == 1 && text.size() > 50) {
         const std::size_t from =
             static_cast<std::size_t>(below(static_cast<int>(text.size()) - 40));
@@ -60,7 +64,7 @@ class RandomInputs {
     }
     for (char& letter : primer) {
       if (letter == 'N' || letter == 'n') letter = "ACGT"[below(4)];
-      if (chance(4)) letter = "ACGTRYKMSWBDHVN"[below(15)];
+      if (chance(4)) letter = "ACGTRYKMSWBDHVNI"[below(16)];
       if (chance(10)) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     }
     return chance(50) ? primer : complement(primer);
@@ -107,8 +111,12 @@ TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomIn
   std::int64_t pastTheStart = 0;  // sites of primers hanging off the start of the target
   std::int64_t pastTheEnd = 0;    // ... and off its end
   std::int64_t degenerate = 0;
+  std::int64_t codesInTargets = 0;  // ambiguity codes a target file keeps
   for (int round = 0; round < 120; ++round) {
     const std::string target = random.target();
+    codesInTargets += std::count_if(target.begin(), target.end(), [](char c) {
+      return std::string_view("RYKMSWBDHVrykmswbdhv").find(c) != std::string_view::npos;
+    });
     CheckedPrimers primers;
     const int count = random.below(40);
     for (int p = 0; p < count; ++p) {
@@ -140,6 +148,7 @@ TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomIn
   EXPECT_GT(pastTheStart, 5);
   EXPECT_GT(pastTheEnd, 5);
   EXPECT_GT(degenerate, 20);
+  EXPECT_GT(codesInTargets, 100);
   std::cout << records << " records, " << limitStops << " stops on the limit, " << pastTheStart
             << " before the start, " << pastTheEnd << " past the end, " << degenerate
             << " degenerate\n";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/targets/target_file_reader.h"
+#include "engine/targets/target_letters.h"
 #include "engine/targets/text_target_reader.h"
 
 namespace quillon {
@@ -30,11 +31,11 @@ std::string striderDocument(std::string_view bases, unsigned char kind = 1,
 TEST(StriderReader, ReadsDnaKindsAndCleansTheBases) {
   for (const unsigned char kind : {0, 1, 3, 9}) {
     const TargetReading reading =
-        LoadStriderFile(striderDocument("ACGTN-acgu\r12", kind) + "trailing bytes", "pBR.xdna");
+        LoadStriderFile(striderDocument("ACGTN-acgu\r12xR", kind) + "trailing bytes", "pBR.xdna");
     ASSERT_TRUE(reading.accepted()) << int(kind);
     EXPECT_EQ(reading.format, TargetFormat::Strider);
     EXPECT_EQ(reading.name, "pBR.xdna");
-    EXPECT_EQ(reading.sequence, "ACGTacgt");
+    EXPECT_EQ(reading.sequence, "ACGTNacgtnR");
   }
 }
 
@@ -97,7 +98,7 @@ TEST(TargetReaders, SurviveRandomBytes) {
     if (round % 3 == 0 && bytes.size() > 1) bytes[0] = '\0';
     for (const TargetReading& reading :
          {LoadTarget(bytes, "r"), LoadStriderFile(bytes, "r"), readTargetBytes(bytes, "r")}) {
-      EXPECT_EQ(reading.sequence.find_first_not_of("acgtACGT"), std::string::npos);
+      EXPECT_EQ(reading.sequence.find_first_not_of(kTargetCodes), std::string::npos);
       EXPECT_EQ(reading.accepted(), reading.message.empty());
     }
   }

@@ -51,8 +51,8 @@ TEST_F(TargetFileBadInput, EveryFileGivesATargetOrAMessageNamingIt) {
       {"PictureIsNoText", [&] { return awkwardFile(".png", testing::binaryGarbage()); },
        TargetRefusal::NotText, "neither a text file nor a DNA Strider document"},
       {"HugeLineIsRoughText", [] { return testing::hugeLineFile(); }, TargetRefusal::None, "",
-       // "acgt" and the "t" of "item" in each 16-byte unit.
-       testing::kHugeLineBytes / 16 * 5},
+       // The nine letters of each 16-byte unit: "acgt", "x" and "item".
+       testing::kHugeLineBytes / 16 * 9},
       {"Folder", [&] { return folder_; }, TargetRefusal::Unreadable, "is a folder"},
       {"MissingFile", [&] { return folder_ / (name + ".gb"); }, TargetRefusal::Unreadable,
        "does not exist"},
@@ -96,7 +96,7 @@ TEST_F(TargetFileBadInput, AwkwardNamesReadLikeAnyOther) {
   const TargetReading rough = readTargetFile(awkwardFile(".txt", "acgtNNacgt\n"));
   ASSERT_TRUE(rough.accepted()) << rough.message;
   EXPECT_EQ(rough.name, std::string(kAwkwardName) + ".txt");
-  EXPECT_EQ(rough.sequence, "acgtacgt");
+  EXPECT_EQ(rough.sequence, "acgtNNacgt");
   const TargetReading strider = readTargetFile(awkwardFile(".xdna", striderDocument("GGCC")));
   ASSERT_TRUE(strider.accepted()) << strider.message;
   EXPECT_EQ(strider.name, std::string(kAwkwardName) + ".xdna");

@@ -60,12 +60,66 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"GcgTakesWhatFollowsTheDivider",
                  "seq.gcg  Length: 8  Check: 1  ..\n\n   1  ACGT acgt\n", TargetFormat::Gcg,
                  "seq.gcg", "ACGTacgt"},
-        TextCase{"RoughKeepsOnlyBases", "acgtNNNNacgt\n", TargetFormat::Rough, "file.txt",
-                 "acgtacgt"},
+        TextCase{"RoughKeepsEveryPosition", "acgtNNNNacgt\n", TargetFormat::Rough, "file.txt",
+                 "acgtNNNNacgt"},
         TextCase{"EmptyFileIsAnEmptyRoughTarget", "", TargetFormat::Rough, "file.txt", ""},
         TextCase{"ByteOrderMarkDoesNotHideFasta", "\xEF\xBB\xBF>bom\nACGT\n", TargetFormat::Fasta,
                  "bom", "ACGT"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Every letter of a sequence is a position: the nucleotide codes stay as written, U reads as T,
+// any other letter is an unknown base (N, or n in lower case so that case marks hold); digits,
+// blanks, line ends and punctuation are layout. The same in every format.
+struct LettersCase {
+  const char* label;
+  std::string text;
+  TargetFormat format;
+};
+
+// Bases as the formats lay them out: numbered, grouped by ten, with a gap of dashes.
+constexpr std::string_view kWrittenLetters = "acgtRYKM swbdhvNn\n  12 xXiIuU-.*acgt";
+const std::string kReadLetters = "acgtRYKMswbdhvNnnNnNtTacgt";
+
+class TargetLettersInEveryFormat : public ::testing::TestWithParam<LettersCase> {};
+
+TEST_P(TargetLettersInEveryFormat, KeepsEveryPositionAndDropsTheLayout) {
+  const LettersCase& c = GetParam();
+  const TargetReading reading = LoadTarget(c.text, "file.txt");
+  ASSERT_TRUE(reading.accepted()) << reading.message;
+  EXPECT_EQ(reading.format, c.format);
+  EXPECT_EQ(reading.sequence, kReadLetters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TargetLettersInEveryFormat,
+    ::testing::Values(
+        LettersCase{"Fasta", ">letters\n" + std::string(kWrittenLetters) + "\n",
+                    TargetFormat::Fasta},
+        LettersCase{"GenBank",
+                    "LOCUS       L1   26 bp\nACCESSION   L1\nORIGIN\n        1 " +
+                        std::string(kWrittenLetters) + "\n//\n",
+                    TargetFormat::GenBank},
+        LettersCase{"Ape",
+                    "LOCUS       pTiny        26 bp ds-DNA     circular\nACCESSION   \n"
+                    "ORIGIN\n        1 " +
+                        std::string(kWrittenLetters) + "\n//\n",
+                    TargetFormat::GenBank},
+        LettersCase{"Embl",
+                    "ID   E1\nSQ   Sequence 26 BP;\n     " + std::string(kWrittenLetters) +
+                        "       26\n//\n",
+                    TargetFormat::Embl},
+        LettersCase{
+            "Gcg",
+            "letters  Length: 26  Check: 1  ..\n\n       1  " + std::string(kWrittenLetters) + "\n",
+            TargetFormat::Gcg},
+        LettersCase{"Rough", std::string(kWrittenLetters) + "\n", TargetFormat::Rough}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TextTargetReader, LettersOutsideAsciiAreLayout) {
+  // An accented letter in UTF-8 and in Mac Roman: no base a sequence can hold.
+  EXPECT_EQ(LoadTarget(">x\nAC\xC3\xA9GT\n", "f").sequence, "ACGT");
+  EXPECT_EQ(LoadTarget(">x\nAC\x8EGT\n", "f").sequence, "ACGT");
+}
 
 TEST(TextTargetReader, LineEndsOfEveryKindReadTheSame) {
   const std::string lf =
