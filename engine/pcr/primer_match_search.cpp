@@ -173,20 +173,12 @@ PrimerSites searchPrimerSites(std::string_view primer, std::string_view ID,
   return sites;
 }
 
-void linkBrothers(MatchQueue& queue, std::int64_t first) {
-  const std::int64_t last = queue.recordCount();
-  std::vector<std::int64_t> brothers;
-  for (std::int64_t index = first; index <= last; ++index) brothers.push_back(index);
-  for (std::int64_t index = first; index <= last; ++index) queue[index].brothers = brothers;
-}
-
 MatchQueue FindThisPrimerMatch(std::string_view primer, bool forward, const CheckedPrimer& row0,
                                const PrimerSearchContext& context) {
   MatchQueue queue;
   PrimerSites sites = searchPrimerSites(
       primer, forward ? kImposedForwardPrimer : kImposedReversePrimer, row0, context);
-  for (PrimerMatchQueueElement& record : sites.records) queue.append(std::move(record));
-  linkBrothers(queue, 1);
+  queue.appendPrimerSites(std::move(sites.records));
   queue.appendEndMarker();
   return queue;
 }

@@ -24,7 +24,8 @@ struct PrimerSearchContext {
 };
 
 // The sites of one primer, on the forward strand then the backward one, in the order the
-// seeds find them; `brothers` is left for the queue to fill.
+// seeds find them; `brothers` is left for the queue to fill
+// (MatchQueue::appendPrimerSites).
 struct PrimerSites {
   std::vector<PrimerMatchQueueElement> records;
   bool cancelled = false;  // the search stopped early; the records are incomplete
@@ -40,10 +41,6 @@ struct PrimerSites {
 PrimerSites searchPrimerSites(std::string_view primer, std::string_view ID,
                               const CheckedPrimer& row, const PrimerSearchContext& context,
                               const TaskProgress* progress = nullptr);
-
-// Gives every record from queue index `first` to the last one the list of all their indexes:
-// the sites of one primer know each other.
-void linkBrothers(MatchQueue& queue, std::int64_t first);
 
 // The design window's check of one candidate primer: a new queue with the sites of `primer`
 // under the ID "ImposedForwardPrimer" (forward) or "ImposedReversePrimer", taking the Tm,

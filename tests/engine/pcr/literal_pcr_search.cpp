@@ -110,11 +110,10 @@ PcrSearchResult literalPcrSearch(std::string_view targetText, const CheckedPrime
       searchSeed(search, true, row, reversed, k, backwardSeen);
     }
 
-    std::vector<std::int64_t> brothers;
-    for (std::int64_t index = first; index <= result.queue.recordCount(); ++index) {
-      brothers.push_back(index);
+    const BrotherRange brothers{first, result.queue.recordCount()};
+    for (std::int64_t index = first; index <= brothers.last; ++index) {
+      result.queue[index].brothers = brothers;
     }
-    for (const std::int64_t index : brothers) result.queue[index].brothers = brothers;
     if (settings.MatchMaxNumber > 0 && result.queue.recordCount() > settings.MatchMaxNumber) {
       result.warning =
           replacePlaceholder(settings.texts.TToomuchMatches, "##N##", std::to_string(n - 1 - r));

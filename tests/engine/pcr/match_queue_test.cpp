@@ -116,6 +116,34 @@ TEST(MatchQueue, KeepsSlotZeroEmptyAndEndsWithTheMarker) {
   EXPECT_EQ(queue.elements().size(), 1u);
 }
 
+TEST(MatchQueue, APrimersSitesJoinTogetherAndKnowTheirBrothersByRange) {
+  const auto site = [](std::string ID, std::int64_t start) {
+    return NewMatchQueue("F", ID, "ACGT", "ACGT", ScoreClass{100, ""}, start, row(""));
+  };
+  MatchQueue queue;
+  EXPECT_EQ(queue.appendPrimerSites({site("P1", 5)}), (BrotherRange{1, 1}));
+  EXPECT_TRUE(queue.appendPrimerSites({}).empty());
+  EXPECT_EQ(queue.appendPrimerSites({site("P2", 1), site("P2", 9), site("P2", 30)}),
+            (BrotherRange{2, 4}));
+  queue.appendEndMarker();
+
+  EXPECT_EQ(queue[1].brothers, (BrotherRange{1, 1}));
+  for (std::int64_t index = 2; index <= 4; ++index) {
+    EXPECT_EQ(queue[index].brothers, (BrotherRange{2, 4}));
+    const auto brothers = queue.brothersOf(index);
+    ASSERT_EQ(brothers.size(), 3u);
+    EXPECT_EQ(brothers[0].targetStartMatch, 1);
+    EXPECT_EQ(brothers[2].targetStartMatch, 30);
+  }
+  std::vector<std::int64_t> indexes;
+  for (const std::int64_t index : queue[3].brothers.indexes()) indexes.push_back(index);
+  EXPECT_EQ(indexes, (std::vector<std::int64_t>{2, 3, 4}));
+  EXPECT_TRUE(queue[3].brothers.contains(4));
+  EXPECT_FALSE(queue[3].brothers.contains(1));
+  // The end marker belongs to no primer.
+  EXPECT_TRUE(queue.brothersOf(5).empty());
+}
+
 TEST(MatchQueue, FormatsTheTmWithOneDecimalAndReversesLettersWhole) {
   PrimerMatchQueueElement record;
   record.TM = 58.0f;
