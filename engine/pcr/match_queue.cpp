@@ -89,7 +89,7 @@ std::string reverseLetters(std::string_view text) {
 PrimerMatchQueueElement NewMatchQueue(std::string_view direction, std::string_view ID,
                                       std::string_view primer, std::string_view site,
                                       ScoreClass score, std::int64_t start,
-                                      const CheckedPrimer& row, const MatchQueueTexts& texts) {
+                                      const CheckedPrimer& row) {
   PrimerMatchQueueElement record;
   record.direction = direction;
   record.PrimerID = ID;
@@ -103,7 +103,6 @@ PrimerMatchQueueElement NewMatchQueue(std::string_view direction, std::string_vi
   record.TM = static_cast<float>(textToNumber(row.TMtext));
   record.MatchColorAsText = row.family;
   record.PrimerUID = row.UID;
-  record.ConstructPrimerGeneralInfo(texts);
   return record;
 }
 

@@ -66,10 +66,11 @@ struct PrimerMatchQueueElement {
   // For "B" the alignment line is reversed so that it reads along the displayed strand.
   ScoreClass matchScore;
   std::string direction;
-  std::string identitySequence;   // never filled: the line lives in matchScore
-  float TM = 0.0f;                // the number at the start of the primer's Tm text
-  std::string PrimerGeneralInfo;  // the five-line description, or kEndOfQueue
-  std::string MatchColorAsText;   // the primer's family row
+  std::string identitySequence;  // never filled: the line lives in matchScore
+  float TM = 0.0f;               // the number at the start of the primer's Tm text
+  // The five-line description once a view has built it, or kEndOfQueue.
+  std::string PrimerGeneralInfo;
+  std::string MatchColorAsText;  // the primer's family row
   std::string PrimerUID;
   // Queue indexes of every site of the same primer, this one included.
   BrotherRange brothers;
@@ -116,12 +117,15 @@ class MatchQueue {
 };
 
 // Builds the record of one site from the primer's row: the Tm, family and UID come from
-// it, and the description is built. A "B" record gets its alignment line reversed. The
-// caller appends it (a worker gathers one primer's records before they join the queue).
+// it. A "B" record gets its alignment line reversed. The caller appends it (a worker gathers
+// one primer's records before they join the queue). The description is left empty for the
+// view that shows the record to build (ConstructPrimerGeneralInfo): a search of a genome may
+// find a hundred thousand sites, few of which are ever shown, and their descriptions would
+// double the queue's size and the search's time.
 PrimerMatchQueueElement NewMatchQueue(std::string_view direction, std::string_view ID,
                                       std::string_view primer, std::string_view site,
                                       ScoreClass score, std::int64_t start,
-                                      const CheckedPrimer& row, const MatchQueueTexts& texts = {});
+                                      const CheckedPrimer& row);
 
 // The text read backwards letter by letter, keeping each UTF-8 letter (the pair symbol of
 // an alignment line takes two bytes) whole.

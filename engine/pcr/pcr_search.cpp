@@ -149,7 +149,7 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
     } else {
       const ScoringTables tables(settings.preset);
       const PrimerSearchContext context{*seeds, settings.preset.SeedSlide,
-                                        settings.preset.WeakCutOff, tables, settings.texts};
+                                        settings.preset.WeakCutOff, tables};
       searchPrimers(primers, settings, context, progress, assembler);
     }
   } catch (...) {

@@ -125,7 +125,7 @@ class StrandSearch {
     if (score.ANS < context_.WeakCutOff) return;
     sites_.records.push_back(NewMatchQueue(backward_ ? kBackward : kForward, ID_, primer_,
                                            displayedSite(target, start, length), std::move(score),
-                                           start, row_, context_.texts));
+                                           start, row_));
   }
 
   std::string_view primer_;

@@ -13,14 +13,13 @@
 namespace quillon {
 
 // What the search of any one primer reads, shared read-only by every worker: the indexed
-// upper-case target, the preset's seed slide and weak cut-off, the scoring tables and the
-// words of the descriptions. The seed size is the index's.
+// upper-case target, the preset's seed slide and weak cut-off and the scoring tables. The
+// seed size is the index's.
 struct PrimerSearchContext {
   const SeedIndex& seeds;
   std::int64_t SeedSlide = 0;
   std::int64_t WeakCutOff = 0;
   const ScoringTables& tables;
-  const MatchQueueTexts& texts;
 };
 
 // The sites of one primer, on the forward strand then the backward one, in the order the

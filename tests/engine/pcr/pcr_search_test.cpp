@@ -272,9 +272,8 @@ TEST(FindThisPrimerMatch, SearchesOnePrimerUnderTheImposedIDIntoANewQueue) {
   IndexedTarget indexed(target);
   const MATCH_preset preset = standardMatchPresets()[kSmart];
   const ScoringTables tables(preset);
-  const MatchQueueTexts texts;
   const PrimerSearchContext context{*indexed.seedIndex(6), preset.SeedSlide, preset.WeakCutOff,
-                                    tables, texts};
+                                    tables};
   const CheckedPrimer row0{"", "", "61(66)", "0000042", "2"};
   const MatchQueue queue = FindThisPrimerMatch(kPrimer, true, row0, context);
   ASSERT_EQ(queue.recordCount(), 1);
