@@ -5,7 +5,9 @@
 
 #include "engine/analysis/target_profile.h"
 #include "engine/design/design_search.h"
+#include "engine/design/imposed_primer_search.h"
 #include "engine/hybridisation/match_preset.h"
+#include "peak_memory.h"
 
 namespace quillon {
 namespace {
@@ -71,6 +73,28 @@ void BM_DesignSelectedRegion3kb(benchmark::State& state) {
   runDesign(state, p);
 }
 BENCHMARK(BM_DesignSelectedRegion3kb)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The check of an imposed primer of 30 N on a 6 kb target with the preset fresh preferences
+// choose: it faces every start of both strands, so every site of the target is a site of the
+// primer (about 12,000), each knowing all the others. peak_MB is the process's peak during the
+// check.
+void BM_ImposedPrimerOf30NOn6kb(benchmark::State& state) {
+  std::mt19937 random(6000);
+  std::string bases(6000, 'A');
+  for (char& b : bases) b = "ACGT"[random() % 4];
+  IndexedTarget target(bases);
+  const MATCH_preset preset = standardMatchPresets()[kStandardChosenPreset];
+  const ScoringTables tables(preset);
+  const ImposedPrimerMatchFinder find = imposedPrimerSearch(target, preset, tables);
+  const std::string primer(30, 'N');
+  target.seedIndex(static_cast<int>(preset.SeedSize));
+  std::size_t sites = 0;
+  bench::resetPeakMemory();
+  for (auto _ : state) sites = find(primer, true).size();
+  state.counters["sites"] = static_cast<double>(sites);
+  state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+BENCHMARK(BM_ImposedPrimerOf30NOn6kb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quillon

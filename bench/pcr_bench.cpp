@@ -2,7 +2,6 @@
 // once), the literal search it replaces, and whole `quillon-cli pcr` runs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "engine/pcr/pcr_search.h"
 #include "literal_pcr_search.h"
+#include "peak_memory.h"
 #include "synthetic_genome.h"
 
 namespace quillon::bench {
@@ -57,10 +57,9 @@ PcrSearchSettings settingsFor(std::int64_t preset, std::int64_t threads) {
   return settings;
 }
 
-double peakMegabytes() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+// What a search may hold at most: 10 bytes per target base and 100 MB.
+double memoryBudgetMegabytes(std::int64_t targetLength) {
+  return (10.0 * static_cast<double>(targetLength)) / (1024.0 * 1024.0) + 100.0;
 }
 
 void BM_SeedIndex(benchmark::State& state) {
@@ -84,7 +83,10 @@ BENCHMARK(BM_SeedIndex)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The search alone, on two threads; the index of the run's seed size is built beforehand.
+// The search alone, on two threads, without match limit; the index of the run's seed size is
+// built beforehand. peak_MB is the process's peak during the search, genome and index
+// included, to be read against budget_MB. With 4,000 primers and "Smart" the repeats give
+// primers with thousands of sites each.
 void BM_PcrSearch(benchmark::State& state) {
   static IndexedTarget target(genome(kGenomeLength));
   const CheckedPrimers rows = checked(primers(kGenomeLength, state.range(0)));
@@ -93,10 +95,12 @@ void BM_PcrSearch(benchmark::State& state) {
       effectiveSeedSize(settings.preset, std::ssize(rows), target.length());
   target.seedIndex(static_cast<int>(seedSize));
   std::int64_t matches = 0;
+  resetPeakMemory();
   for (auto _ : state) matches = RunPCR_Thread(target, rows, settings).queue.recordCount();
   state.counters["matches"] = static_cast<double>(matches);
   state.counters["seed"] = static_cast<double>(seedSize);
-  state.counters["peak_MB"] = peakMegabytes();
+  state.counters["peak_MB"] = peakMemoryMegabytes();
+  state.counters["budget_MB"] = memoryBudgetMegabytes(target.length());
   state.SetLabel(settings.preset.Name);
 }
 BENCHMARK(BM_PcrSearch)
@@ -105,6 +109,58 @@ BENCHMARK(BM_PcrSearch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+// A repeat family of 4,700 copies of a 60-base element in the 5 Mb genome, and the 4,000
+// primers of the list of which 30 are taken from the element: each of those has about 4,700
+// sites, the others their usual few. This is the list that once took 25 s and 5.7 GB, every
+// site holding the queue indexes of all its primer's sites.
+constexpr std::int64_t kFamilyElementLength = 60;
+constexpr std::int64_t kFamilyCopies = 4700;
+constexpr std::int64_t kFamilyPrimers = 30;
+
+struct RepeatFamilyRun {
+  std::string genome;
+  CheckedPrimers primers;
+};
+
+const RepeatFamilyRun& repeatFamilyRun() {
+  static const RepeatFamilyRun run = [] {
+    RepeatFamilyRun made{genome(kGenomeLength), {}};
+    const std::string element =
+        plantRepeatFamily(made.genome, kFamilyElementLength, kFamilyCopies, kGenomeSeed + 1);
+    made.primers = checked(primers(kGenomeLength, 4000 - kFamilyPrimers));
+    for (std::int64_t i = 0; i < kFamilyPrimers; ++i) {
+      const std::string primer = element.substr(static_cast<std::size_t>(i), 20 + i % 6);
+      made.primers.push_back({primer, "family" + std::to_string(i + 1), "58", "", ""});
+    }
+    return made;
+  }();
+  return run;
+}
+
+void BM_PcrSearchRepeatFamily(benchmark::State& state) {
+  const RepeatFamilyRun& run = repeatFamilyRun();
+  static IndexedTarget target(run.genome);
+  const PcrSearchSettings settings = settingsFor(state.range(0), 2);
+  const std::int64_t seedSize =
+      effectiveSeedSize(settings.preset, std::ssize(run.primers), target.length());
+  target.seedIndex(static_cast<int>(seedSize));
+  std::int64_t matches = 0;
+  resetPeakMemory();
+  const double before = memoryMegabytes();
+  for (auto _ : state) matches = RunPCR_Thread(target, run.primers, settings).queue.recordCount();
+  state.counters["matches"] = static_cast<double>(matches);
+  state.counters["before_MB"] = before;
+  state.counters["peak_MB"] = peakMemoryMegabytes();
+  state.counters["budget_MB"] = memoryBudgetMegabytes(target.length());
+  state.SetLabel(settings.preset.Name);
+}
+BENCHMARK(BM_PcrSearchRepeatFamily)
+    ->ArgName("preset")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The literal search: a byte search of the whole target for every seed variant of every primer.
 void BM_LiteralPcrSearch(benchmark::State& state) {
@@ -210,6 +266,7 @@ void BM_CliPcr(benchmark::State& state) {
   if (run.status != 0) state.SkipWithError("quillon-cli failed");
   state.counters["amplicons"] = static_cast<double>(run.outputLines - 1);
   state.counters["peak_MB"] = run.peakMegabytes;
+  state.counters["budget_MB"] = memoryBudgetMegabytes(length);
   state.SetLabel(presetName);
 }
 BENCHMARK(BM_CliPcr)
@@ -219,6 +276,27 @@ BENCHMARK(BM_CliPcr)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
+
+// The repeat-family list as a user runs it, listing the matches: Smart, no match limit, two
+// threads. (Its amplicons, three million products between the family's copies, are another
+// cost.)
+void BM_CliPcrRepeatFamily(benchmark::State& state) {
+  const RepeatFamilyRun& family = repeatFamilyRun();
+  std::vector<BenchPrimer> list;
+  for (const CheckedPrimer& row : family.primers) list.push_back({row.ID, row.sequence});
+  const std::string target = writtenOnce("family_genome.fa", asFasta("family", family.genome));
+  const std::string primerFile = writtenOnce("family_primers.fa", primersAsFasta(list));
+  ChildRun run;
+  for (auto _ : state) {
+    run =
+        runCli({"pcr", "--target", target, "--primers", primerFile, "--matches", "--threads", "2"});
+  }
+  if (run.status != 0) state.SkipWithError("quillon-cli failed");
+  state.counters["matches"] = static_cast<double>(run.outputLines - 1);
+  state.counters["peak_MB"] = run.peakMegabytes;
+  state.counters["budget_MB"] = memoryBudgetMegabytes(kGenomeLength);
+}
+BENCHMARK(BM_CliPcrRepeatFamily)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace quillon::bench

@@ -56,6 +56,23 @@ std::string syntheticGenome(std::int64_t length, std::uint64_t seed) {
   return genome;
 }
 
+std::string plantRepeatFamily(std::string& genome, std::int64_t elementLength, std::int64_t copies,
+                              std::uint64_t seed) {
+  Dice dice(seed);
+  std::string element;
+  for (std::int64_t i = 0; i < elementLength; ++i) element += dice.base();
+  for (std::int64_t planted = 0; planted < copies;) {
+    const std::int64_t at = dice.below(std::ssize(genome) - elementLength);
+    const std::string_view place(genome.data() + at, static_cast<std::size_t>(elementLength));
+    if (place.find('N') != std::string_view::npos) continue;
+    std::string copy = dice.below(2) == 0 ? element : complement(element);
+    mutate(copy, 1, dice);
+    genome.replace(static_cast<std::size_t>(at), copy.size(), copy);
+    ++planted;
+  }
+  return element;
+}
+
 std::vector<BenchPrimer> primerPairsFrom(const std::string& genome, std::int64_t pairs,
                                          std::uint64_t seed) {
   Dice dice(seed);

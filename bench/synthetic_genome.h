@@ -12,6 +12,12 @@ namespace quillon::bench {
 // mutations), tandem repeats of short units, and runs of N.
 std::string syntheticGenome(std::int64_t length, std::uint64_t seed);
 
+// Writes `copies` copies of one random element of `elementLength` bases over the genome at
+// random places (stretches holding N are passed over), each with one point mutation, half of
+// them reverse-complemented: a repeat family, as transposons leave. Returns the element.
+std::string plantRepeatFamily(std::string& genome, std::int64_t elementLength, std::int64_t copies,
+                              std::uint64_t seed);
+
 // A primer with its ID.
 struct BenchPrimer {
   std::string ID;

@@ -143,12 +143,11 @@ void design(DesignOptions& options) {
   const MATCH_preset preset = standardMatchPresets()[kStandardChosenPreset];
   const ScoringTables& tables = standardScoringTables();
   const DesignContext context{reading.sequence, profile, settings, tables, texts};
-  const MatchQueueTexts queueTexts = MatchQueueTexts::from(texts);
 
   // No one to ask: a caution about the imposed primer is answered "Continue", and it heads
   // the summary printed below.
   const DesignSearchPlan plan = prepareDesignSearch(
-      p, context, imposedPrimerSearch(indexed, preset, tables, queueTexts), ShowCustomDialog{});
+      p, context, imposedPrimerSearch(indexed, preset, tables), ShowCustomDialog{});
   if (plan.outcome != DesignStartOutcome::Ready) failWith(plan.message);
   printCompletion(plan.parameters);
   const auto result = runDesignSearch(plan, context, progress);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -154,18 +155,44 @@ std::vector<dCAPS_result> enumeratedCAPSSites(std::string_view targetText, const
 }
 
 void removeNonDiscriminatingSites(std::vector<dCAPS_result>& results) {
+  // Each site, in order, pairs with the first later site of the other version at the same
+  // place (same enzyme, strand and position) not yet paired. Within one place this is a
+  // queue: the sites waiting for a partner are all of one version (a site of the other
+  // version would have paired with the first of them), and a newcomer of the other version
+  // pairs with the oldest. So the sites are grouped by place, keeping their order, and each
+  // group is read once, instead of scanning the later sites for each site: thousands of
+  // degenerate enzymes give hundreds of thousands of sites.
+  std::vector<std::size_t> order(results.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const dCAPS_result& x = results[a];
+    const dCAPS_result& y = results[b];
+    if (x.position != y.position) return x.position < y.position;
+    if (x.ForwardStrand != y.ForwardStrand) return x.ForwardStrand < y.ForwardStrand;
+    const int names = compareIgnoringCase(x.EnzName, y.EnzName);
+    return names != 0 ? names < 0 : a < b;
+  });
+  const auto samePlace = [&](std::size_t a, std::size_t b) {
+    return results[a].position == results[b].position &&
+           results[a].ForwardStrand == results[b].ForwardStrand &&
+           equalsIgnoringCase(results[a].EnzName, results[b].EnzName);
+  };
   std::vector<bool> removed(results.size(), false);
-  for (std::size_t j = 0; j < results.size(); ++j) {
-    if (removed[j]) continue;
-    const dCAPS_result& site = results[j];
-    for (std::size_t m = j + 1; m < results.size(); ++m) {
-      const dCAPS_result& other = results[m];
-      if (removed[m] || other.WTversion == site.WTversion) continue;
-      if (other.ForwardStrand != site.ForwardStrand || other.position != site.position) continue;
-      if (!equalsIgnoringCase(other.EnzName, site.EnzName)) continue;
-      removed[j] = removed[m] = true;
-      break;
+  std::vector<std::size_t> waiting;
+  for (std::size_t begin = 0; begin < order.size();) {
+    std::size_t end = begin + 1;
+    while (end < order.size() && samePlace(order[begin], order[end])) ++end;
+    waiting.clear();
+    std::size_t oldest = 0;
+    for (std::size_t k = begin; k < end; ++k) {
+      const std::size_t m = order[k];
+      if (oldest < waiting.size() && results[waiting[oldest]].WTversion != results[m].WTversion) {
+        removed[waiting[oldest++]] = removed[m] = true;
+      } else {
+        waiting.push_back(m);
+      }
     }
+    begin = end;
   }
   std::vector<dCAPS_result> discriminating;
   for (std::size_t i = 0; i < results.size(); ++i) {

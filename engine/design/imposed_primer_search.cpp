@@ -6,12 +6,11 @@
 namespace quillon {
 
 ImposedPrimerMatchFinder imposedPrimerSearch(IndexedTarget& target, const MATCH_preset& preset,
-                                             const ScoringTables& tables,
-                                             const MatchQueueTexts& texts) {
-  return [&target, preset, &tables, &texts](std::string_view primer, bool forward) {
+                                             const ScoringTables& tables) {
+  return [&target, preset, &tables](std::string_view primer, bool forward) {
     const SeedIndex* seeds = target.seedIndex(static_cast<int>(preset.SeedSize));
     if (seeds == nullptr) throw UserError("The search of the imposed primer was cancelled.");
-    const PrimerSearchContext context{*seeds, preset.SeedSlide, preset.WeakCutOff, tables, texts};
+    const PrimerSearchContext context{*seeds, preset.SeedSlide, preset.WeakCutOff, tables};
     // The imposed primer is no row of the list: its sites need no Tm, family or UID.
     const MatchQueue queue = FindThisPrimerMatch(primer, forward, CheckedPrimer{}, context);
     std::vector<ImposedMatch> sites;

@@ -31,6 +31,16 @@ void MatchQueue::clear() { elements_.assign(1, PrimerMatchQueueElement{}); }
 
 void MatchQueue::append(PrimerMatchQueueElement record) { elements_.push_back(std::move(record)); }
 
+BrotherRange MatchQueue::appendPrimerSites(std::vector<PrimerMatchQueueElement> records) {
+  const auto first = static_cast<std::int64_t>(elements_.size());
+  const BrotherRange range{first, first + std::ssize(records) - 1};
+  for (PrimerMatchQueueElement& record : records) {
+    record.brothers = range;
+    elements_.push_back(std::move(record));
+  }
+  return range;
+}
+
 void MatchQueue::appendEndMarker() {
   PrimerMatchQueueElement marker;
   marker.PrimerGeneralInfo = kEndOfQueue;
@@ -52,6 +62,16 @@ PrimerMatchQueueElement& MatchQueue::operator[](std::int64_t index) {
   return elements_.at(static_cast<std::size_t>(index));
 }
 
+std::span<const PrimerMatchQueueElement> MatchQueue::brothersOf(std::int64_t index) const {
+  const BrotherRange range = (*this)[index].brothers;
+  if (range.empty()) return {};
+  if (range.first < 1 || range.last >= std::ssize(elements_)) {
+    throw std::out_of_range("brothers outside the match queue");
+  }
+  return std::span<const PrimerMatchQueueElement>(elements_).subspan(
+      static_cast<std::size_t>(range.first), static_cast<std::size_t>(range.size()));
+}
+
 std::string reverseLetters(std::string_view text) {
   std::string reversed;
   reversed.reserve(text.size());
@@ -69,7 +89,7 @@ std::string reverseLetters(std::string_view text) {
 PrimerMatchQueueElement NewMatchQueue(std::string_view direction, std::string_view ID,
                                       std::string_view primer, std::string_view site,
                                       ScoreClass score, std::int64_t start,
-                                      const CheckedPrimer& row, const MatchQueueTexts& texts) {
+                                      const CheckedPrimer& row) {
   PrimerMatchQueueElement record;
   record.direction = direction;
   record.PrimerID = ID;
@@ -83,7 +103,6 @@ PrimerMatchQueueElement NewMatchQueue(std::string_view direction, std::string_vi
   record.TM = static_cast<float>(textToNumber(row.TMtext));
   record.MatchColorAsText = row.family;
   record.PrimerUID = row.UID;
-  record.ConstructPrimerGeneralInfo(texts);
   return record;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +35,23 @@ inline constexpr std::string_view kImposedReversePrimer = "ImposedReversePrimer"
 inline constexpr std::string_view kForward = "F";
 inline constexpr std::string_view kBackward = "B";
 
+// The queue indexes of every site of one primer, first to last. A primer's sites join the
+// queue together, so they are consecutive: two numbers stand for them all, however many
+// there are (a primer on a repeat may have tens of thousands of sites, and a list of them
+// in each record would grow with the square of that number).
+struct BrotherRange {
+  std::int64_t first = 0;
+  std::int64_t last = -1;  // empty until the record joins a queue with its primer's sites
+
+  std::int64_t size() const { return std::max<std::int64_t>(0, last - first + 1); }
+  bool empty() const { return size() == 0; }
+  bool contains(std::int64_t index) const { return first <= index && index <= last; }
+  // The indexes in queue order, for a loop.
+  auto indexes() const { return std::views::iota(first, first + size()); }
+
+  friend bool operator==(const BrotherRange&, const BrotherRange&) = default;
+};
+
 // One primer site found on the target.
 struct PrimerMatchQueueElement {
   std::string PrimerID;
@@ -47,13 +66,14 @@ struct PrimerMatchQueueElement {
   // For "B" the alignment line is reversed so that it reads along the displayed strand.
   ScoreClass matchScore;
   std::string direction;
-  std::string identitySequence;   // never filled: the line lives in matchScore
-  float TM = 0.0f;                // the number at the start of the primer's Tm text
-  std::string PrimerGeneralInfo;  // the five-line description, or kEndOfQueue
-  std::string MatchColorAsText;   // the primer's family row
+  std::string identitySequence;  // never filled: the line lives in matchScore
+  float TM = 0.0f;               // the number at the start of the primer's Tm text
+  // The five-line description once a view has built it, or kEndOfQueue.
+  std::string PrimerGeneralInfo;
+  std::string MatchColorAsText;  // the primer's family row
   std::string PrimerUID;
-  // Queue indexes of every site of the same primer, this one included, in queue order.
-  std::vector<std::int64_t> brothers;
+  // Queue indexes of every site of the same primer, this one included.
+  BrotherRange brothers;
 
   // Builds PrimerGeneralInfo: the primer, the alignment line and the target site in one
   // column each, then the score and the Tm.
@@ -74,6 +94,9 @@ class MatchQueue {
   // Back to the one empty slot.
   void clear();
   void append(PrimerMatchQueueElement record);
+  // Appends the sites of one primer together, each knowing the range of them all; returns
+  // that range (empty when there are no sites).
+  BrotherRange appendPrimerSites(std::vector<PrimerMatchQueueElement> records);
   void appendEndMarker();
   bool complete() const;
 
@@ -84,6 +107,8 @@ class MatchQueue {
   const std::vector<PrimerMatchQueueElement>& elements() const { return elements_; }
   const PrimerMatchQueueElement& operator[](std::int64_t index) const;
   PrimerMatchQueueElement& operator[](std::int64_t index);
+  // The records of the same primer as record `index`, itself included, in queue order.
+  std::span<const PrimerMatchQueueElement> brothersOf(std::int64_t index) const;
 
   friend bool operator==(const MatchQueue&, const MatchQueue&) = default;
 
@@ -92,12 +117,15 @@ class MatchQueue {
 };
 
 // Builds the record of one site from the primer's row: the Tm, family and UID come from
-// it, and the description is built. A "B" record gets its alignment line reversed. The
-// caller appends it (a worker gathers one primer's records before they join the queue).
+// it. A "B" record gets its alignment line reversed. The caller appends it (a worker gathers
+// one primer's records before they join the queue). The description is left empty for the
+// view that shows the record to build (ConstructPrimerGeneralInfo): a search of a genome may
+// find a hundred thousand sites, few of which are ever shown, and their descriptions would
+// double the queue's size and the search's time.
 PrimerMatchQueueElement NewMatchQueue(std::string_view direction, std::string_view ID,
                                       std::string_view primer, std::string_view site,
                                       ScoreClass score, std::int64_t start,
-                                      const CheckedPrimer& row, const MatchQueueTexts& texts = {});
+                                      const CheckedPrimer& row);
 
 // The text read backwards letter by letter, keeping each UTF-8 letter (the pair symbol of
 // an alignment line takes two bytes) whole.

@@ -1,16 +1,12 @@
 #include "engine/pcr/pcr_search.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/pcr/primer_match_search.h"
 #include "engine/sequence/iupac.h"
+#include "engine/tasks/stream_in_order.h"
 #include "engine/tasks/worker_team.h"
 #include "engine/texts/placeholders.h"
 #include "engine/user_error.h"
@@ -62,11 +58,7 @@ class QueueAssembler {
   bool add(std::int64_t r, PrimerOutcome outcome) {
     if (outcome.error) return stop(SearchStop::Error, messageOf(outcome.error));
     if (outcome.sites.cancelled) return stop(SearchStop::Cancelled);
-    const std::int64_t first = result_.queue.recordCount() + 1;
-    for (PrimerMatchQueueElement& record : outcome.sites.records) {
-      result_.queue.append(std::move(record));
-    }
-    linkBrothers(result_.queue, first);
+    result_.queue.appendPrimerSites(std::move(outcome.sites.records));
     if (progress_ != nullptr) progress_->set(r + 1);
     const std::int64_t limit = settings_.MatchMaxNumber;
     if (limit > 0 && result_.queue.recordCount() > limit) {
@@ -90,87 +82,30 @@ class QueueAssembler {
   PcrSearchResult& result_;
 };
 
-bool userCancelled(const TaskProgress* progress) {
-  return progress != nullptr && progress->cancelled();
+// The team of a run: on one thread the primers are searched and assembled in turn; on more,
+// `threads` members search while the calling thread assembles and watches for Cancel.
+unsigned teamSize(std::int64_t wanted, std::int64_t primerCount) {
+  const auto threads = std::clamp<std::int64_t>(workerThreadCount(wanted), 1,
+                                                std::max<std::int64_t>(primerCount, 1));
+  return static_cast<unsigned>(threads == 1 ? 1 : threads + 1);
 }
 
-void searchInOrder(const CheckedPrimers& primers, const PcrSearchSettings& settings,
+// Primers are searched on the team and their records assembled in primer order as they come,
+// so the queue, the stop and the warning are those of a search of one primer after the
+// other; once the assembler stops (match limit, Cancel, error) the searches still running
+// are told to give up and their records are dropped.
+void searchPrimers(const CheckedPrimers& primers, const PcrSearchSettings& settings,
                    const PrimerSearchContext& context, TaskProgress* progress,
                    QueueAssembler& assembler) {
-  for (std::size_t r = 0; r < primers.size(); ++r) {
-    if (userCancelled(progress)) {
-      assembler.stop(SearchStop::Cancelled);
-      return;
-    }
-    if (!assembler.add(static_cast<std::int64_t>(r),
-                       searchOnePrimer(primers[r], settings, context, progress))) {
-      return;
-    }
-  }
-}
-
-// How long the assembler waits for the next primer before it looks at the Cancel request.
-constexpr auto kCancelPoll = std::chrono::milliseconds(20);
-
-// Workers take the next primer from a shared counter and leave its outcome in its slot; the
-// calling thread assembles the slots in primer order as they fill. Once the assembler stops
-// (match limit, Cancel, error) the workers are told to stop too, and outcomes computed past
-// the stop are dropped, so the queue is the one-thread queue.
-void searchInParallel(const CheckedPrimers& primers, const PcrSearchSettings& settings,
-                      const PrimerSearchContext& context, std::int64_t threadCount,
-                      TaskProgress* progress, QueueAssembler& assembler) {
-  const auto count = static_cast<std::int64_t>(primers.size());
-  std::vector<PrimerOutcome> slots(primers.size());
-  std::vector<char> ready(primers.size(), 0);
-  std::mutex mutex;
-  std::condition_variable filled;
-  std::atomic<std::int64_t> next{0};
-  TaskProgress workersStop;  // the workers' own Cancel, raised by the assembler
-
-  auto work = [&] {
-    for (;;) {
-      const std::int64_t r = next.fetch_add(1);
-      if (r >= count || workersStop.cancelled()) return;
-      PrimerOutcome outcome =
-          searchOnePrimer(primers[static_cast<std::size_t>(r)], settings, context, &workersStop);
-      {
-        const std::lock_guard lock(mutex);
-        slots[static_cast<std::size_t>(r)] = std::move(outcome);
-        ready[static_cast<std::size_t>(r)] = 1;
-      }
-      filled.notify_all();
-    }
-  };
-  std::vector<std::jthread> workers;
-  // However the assembly ends, even by an exception, the workers are told to stop before
-  // they are joined.
-  struct StopWorkersOnExit {
-    TaskProgress& stop;
-    ~StopWorkersOnExit() { stop.requestCancel(); }
-  } stopWorkersOnExit{workersStop};
-  for (std::int64_t t = 0; t < threadCount; ++t) workers.emplace_back(work);
-
-  for (std::int64_t r = 0; r < count; ++r) {
-    PrimerOutcome outcome;
-    {
-      std::unique_lock lock(mutex);
-      while (!ready[static_cast<std::size_t>(r)]) {
-        if (userCancelled(progress)) break;
-        filled.wait_for(lock, kCancelPoll);
-      }
-      if (!ready[static_cast<std::size_t>(r)]) {
-        assembler.stop(SearchStop::Cancelled);
-        break;
-      }
-      outcome = std::move(slots[static_cast<std::size_t>(r)]);
-    }
-    if (!assembler.add(r, std::move(outcome))) break;
-  }
-}
-
-std::int64_t threadsToUse(std::int64_t wanted, std::int64_t primerCount) {
-  const std::int64_t threads = workerThreadCount(wanted);
-  return std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(primerCount, 1));
+  WorkerTeam team(teamSize(settings.threads, std::ssize(primers)));
+  const StreamEnd end = streamInOrder(
+      team, std::ssize(primers),
+      [&](std::int64_t r, const TaskProgress* stop) {
+        return searchOnePrimer(primers[static_cast<std::size_t>(r)], settings, context, stop);
+      },
+      [&](std::int64_t r, PrimerOutcome outcome) { return assembler.add(r, std::move(outcome)); },
+      progress);
+  if (end == StreamEnd::Cancelled) assembler.stop(SearchStop::Cancelled);
 }
 
 }  // namespace
@@ -214,13 +149,8 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
     } else {
       const ScoringTables tables(settings.preset);
       const PrimerSearchContext context{*seeds, settings.preset.SeedSlide,
-                                        settings.preset.WeakCutOff, tables, settings.texts};
-      const std::int64_t threads = threadsToUse(settings.threads, primerCount);
-      if (threads == 1) {
-        searchInOrder(primers, settings, context, progress, assembler);
-      } else {
-        searchInParallel(primers, settings, context, threads, progress, assembler);
-      }
+                                        settings.preset.WeakCutOff, tables};
+      searchPrimers(primers, settings, context, progress, assembler);
     }
   } catch (...) {
     assembler.stop(SearchStop::Error, messageOf(std::current_exception()));

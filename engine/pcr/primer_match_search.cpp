@@ -4,16 +4,11 @@
 #include <limits>
 
 #include "engine/pcr/primer_site.h"
-#include "engine/sequence/iupac.h"
+#include "engine/pcr/seed_hits.h"
 #include "engine/sequence/sequence_ops.h"
 
 namespace quillon {
 namespace {
-
-// A seed never stands for more variants than its primer, which the run has already checked
-// against the degeneracy limit; the single-primer search has no limit at all. This bound only
-// keeps the variant count from overflowing.
-constexpr std::int64_t kNoVariantLimit = std::numeric_limits<std::int64_t>::max() / 16;
 
 // How many candidates are scored between two looks at the Cancel request.
 constexpr std::int64_t kCandidatesBetweenCancelChecks = 4096;
@@ -90,27 +85,30 @@ class StrandSearch {
   bool searchSeed(std::string_view strand, std::int64_t seedStart) {
     const auto seedSize = static_cast<std::size_t>(context_.seeds.seedSize());
     const std::string_view seed = strand.substr(static_cast<std::size_t>(seedStart - 1), seedSize);
-    const std::vector<std::string> variants = ResolveDegeneratePrimer(seed, kNoVariantLimit);
-    for (std::size_t v = 1; v < variants.size(); ++v) {
-      if (cancelled()) return false;
-      const std::span<const std::uint32_t> hits = context_.seeds.occurrences(variants[v]);
-      for (std::size_t h = 0; h < hits.size(); ++h) {
-        // Hits lie scattered over the target: ask for the site of a later hit now, so that it
-        // is in the cache by the time it is scored.
-        if (h + kPrefetchDistance < hits.size()) {
-          __builtin_prefetch(context_.seeds.target().data() + hits[h + kPrefetchDistance]);
-        }
-        // The primer's first base sits seedStart - 1 positions before the seed's.
-        const std::int64_t start = static_cast<std::int64_t>(hits[h]) + 1 - seedStart + 1;
-        if (!starts_.insert(start)) continue;
-        scoreStart(start);
-        if (++candidates_ % kCandidatesBetweenCancelChecks == 0 && cancelled()) return false;
+    return forEachSeedHit(context_.seeds, seed, [&](std::span<const std::uint32_t> hits) {
+      return scoreHits(hits, seedStart);
+    });
+  }
+
+ private:
+  // False once cancelled.
+  bool scoreHits(std::span<const std::uint32_t> hits, std::int64_t seedStart) {
+    if (cancelled()) return false;
+    for (std::size_t h = 0; h < hits.size(); ++h) {
+      // Hits lie scattered over the target: ask for the site of a later hit now, so that it
+      // is in the cache by the time it is scored.
+      if (h + kPrefetchDistance < hits.size()) {
+        __builtin_prefetch(context_.seeds.target().data() + hits[h + kPrefetchDistance]);
       }
+      // The primer's first base sits seedStart - 1 positions before the seed's.
+      const std::int64_t start = static_cast<std::int64_t>(hits[h]) + 1 - seedStart + 1;
+      if (!starts_.insert(start)) continue;
+      scoreStart(start);
+      if (++candidates_ % kCandidatesBetweenCancelChecks == 0 && cancelled()) return false;
     }
     return true;
   }
 
- private:
   bool cancelled() const { return progress_ != nullptr && progress_->cancelled(); }
 
   void scoreStart(std::int64_t start) {
@@ -127,7 +125,7 @@ class StrandSearch {
     if (score.ANS < context_.WeakCutOff) return;
     sites_.records.push_back(NewMatchQueue(backward_ ? kBackward : kForward, ID_, primer_,
                                            displayedSite(target, start, length), std::move(score),
-                                           start, row_, context_.texts));
+                                           start, row_));
   }
 
   std::string_view primer_;
@@ -173,20 +171,12 @@ PrimerSites searchPrimerSites(std::string_view primer, std::string_view ID,
   return sites;
 }
 
-void linkBrothers(MatchQueue& queue, std::int64_t first) {
-  const std::int64_t last = queue.recordCount();
-  std::vector<std::int64_t> brothers;
-  for (std::int64_t index = first; index <= last; ++index) brothers.push_back(index);
-  for (std::int64_t index = first; index <= last; ++index) queue[index].brothers = brothers;
-}
-
 MatchQueue FindThisPrimerMatch(std::string_view primer, bool forward, const CheckedPrimer& row0,
                                const PrimerSearchContext& context) {
   MatchQueue queue;
   PrimerSites sites = searchPrimerSites(
       primer, forward ? kImposedForwardPrimer : kImposedReversePrimer, row0, context);
-  for (PrimerMatchQueueElement& record : sites.records) queue.append(std::move(record));
-  linkBrothers(queue, 1);
+  queue.appendPrimerSites(std::move(sites.records));
   queue.appendEndMarker();
   return queue;
 }

@@ -13,18 +13,18 @@
 namespace quillon {
 
 // What the search of any one primer reads, shared read-only by every worker: the indexed
-// upper-case target, the preset's seed slide and weak cut-off, the scoring tables and the
-// words of the descriptions. The seed size is the index's.
+// upper-case target, the preset's seed slide and weak cut-off and the scoring tables. The
+// seed size is the index's.
 struct PrimerSearchContext {
   const SeedIndex& seeds;
   std::int64_t SeedSlide = 0;
   std::int64_t WeakCutOff = 0;
   const ScoringTables& tables;
-  const MatchQueueTexts& texts;
 };
 
 // The sites of one primer, on the forward strand then the backward one, in the order the
-// seeds find them; `brothers` is left for the queue to fill.
+// seeds find them; `brothers` is left for the queue to fill
+// (MatchQueue::appendPrimerSites).
 struct PrimerSites {
   std::vector<PrimerMatchQueueElement> records;
   bool cancelled = false;  // the search stopped early; the records are incomplete
@@ -40,10 +40,6 @@ struct PrimerSites {
 PrimerSites searchPrimerSites(std::string_view primer, std::string_view ID,
                               const CheckedPrimer& row, const PrimerSearchContext& context,
                               const TaskProgress* progress = nullptr);
-
-// Gives every record from queue index `first` to the last one the list of all their indexes:
-// the sites of one primer know each other.
-void linkBrothers(MatchQueue& queue, std::int64_t first);
 
 // The design window's check of one candidate primer: a new queue with the sites of `primer`
 // under the ID "ImposedForwardPrimer" (forward) or "ImposedReversePrimer", taking the Tm,

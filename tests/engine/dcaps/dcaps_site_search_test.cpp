@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/hybridisation/match_preset.h"
+#include "engine/sequence/text_case.h"
 
 namespace quillon {
 namespace {
@@ -164,6 +165,49 @@ TEST(dCAPSSearch, ASiteOfBothVersionsIsRemovedWithItsFirstPartnerWhateverTheScor
   EXPECT_FALSE(results[1].WTversion);
   EXPECT_FALSE(results[2].ForwardStrand);
   EXPECT_EQ(results[3].EnzName, "MnlI");
+}
+
+// The pairing as first written: each site, in order, scans the later ones for its partner.
+void removeNonDiscriminatingSitesByScanning(std::vector<dCAPS_result>& results) {
+  std::vector<bool> removed(results.size(), false);
+  for (std::size_t j = 0; j < results.size(); ++j) {
+    if (removed[j]) continue;
+    for (std::size_t m = j + 1; m < results.size(); ++m) {
+      const dCAPS_result& a = results[j];
+      const dCAPS_result& b = results[m];
+      if (removed[m] || a.WTversion == b.WTversion || a.ForwardStrand != b.ForwardStrand ||
+          a.position != b.position || !equalsIgnoringCase(a.EnzName, b.EnzName)) {
+        continue;
+      }
+      removed[j] = removed[m] = true;
+      break;
+    }
+  }
+  std::vector<dCAPS_result> kept;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (!removed[i]) kept.push_back(results[i]);
+  }
+  results = std::move(kept);
+}
+
+TEST(dCAPSSearch, PairingByPlaceRemovesWhatScanningForPartnersRemoves) {
+  // Few names, places and strands, so that many sites share a place in every mix of versions.
+  const std::vector<std::string> names = {"AluI", "alui", "ALUI", "MnlI", "mnli", "Hpy188I"};
+  std::mt19937 random(2024);
+  for (int round = 0; round < 300; ++round) {
+    const int count = static_cast<int>(random() % 120);
+    const unsigned places = 1 + random() % 8;
+    std::vector<dCAPS_result> results;
+    for (int i = 0; i < count; ++i) {
+      results.push_back(site(names[random() % names.size()], random() % 2 == 0, random() % 3 != 0,
+                             1 + static_cast<std::int64_t>(random() % places), i % 6));
+      results.back().TargetSite = std::to_string(i);  // tells equal sites apart
+    }
+    std::vector<dCAPS_result> expected = results;
+    removeNonDiscriminatingSitesByScanning(expected);
+    removeNonDiscriminatingSites(results);
+    ASSERT_EQ(results, expected) << "round " << round;
+  }
 }
 
 TEST(dCAPSSearch, SortingByScoreKeepsTheOrderOfEqualScores) {

@@ -21,8 +21,7 @@ TEST(ImposedPrimerSearch, FindsTheSitesThePcrSearchFindsOnBothStrands) {
   IndexedTarget indexed(target);
   const MATCH_preset preset = standardMatchPresets()[kStandardChosenPreset];
   const ScoringTables tables(preset);
-  const MatchQueueTexts texts;
-  const auto sites = imposedPrimerSearch(indexed, preset, tables, texts)(primer, true);
+  const auto sites = imposedPrimerSearch(indexed, preset, tables)(primer, true);
 
   ASSERT_EQ(sites.size(), 2u);
   EXPECT_EQ(sites[0].direction, 'F');

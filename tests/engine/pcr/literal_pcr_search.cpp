@@ -34,7 +34,6 @@ struct Search {
   const MATCH_preset& preset;
   std::int64_t seedSize;
   const ScoringTables& tables;
-  const MatchQueueTexts& texts;
   MatchQueue& queue;
 };
 
@@ -55,8 +54,7 @@ void queueSite(const Search& search, bool backward, const CheckedPrimer& row, st
   if (score.ANS < search.preset.WeakCutOff) return;
   const std::string shown =
       std::string(static_cast<std::size_t>(s < 1 ? 1 - s : 0), ' ') + search.fast.mid(s, length);
-  search.queue.append(
-      NewMatchQueue(backward ? "B" : "F", row.ID, primer, shown, score, s, row, search.texts));
+  search.queue.append(NewMatchQueue(backward ? "B" : "F", row.ID, primer, shown, score, s, row));
 }
 
 // Every exact occurrence of every variant of the seed at `seedStart` of `strand`.
@@ -87,8 +85,7 @@ PcrSearchResult literalPcrSearch(std::string_view targetText, const CheckedPrime
   if (n > 2000 && targetLength > 70000)
     result.seedSize = std::max<std::int64_t>(10, result.seedSize);
   const ScoringTables tables(settings.preset);
-  const Search search{target, fast,           settings.preset, result.seedSize,
-                      tables, settings.texts, result.queue};
+  const Search search{target, fast, settings.preset, result.seedSize, tables, result.queue};
   const std::int64_t ss = result.seedSize;
   const std::int64_t sl = settings.preset.SeedSlide;
 
@@ -110,11 +107,10 @@ PcrSearchResult literalPcrSearch(std::string_view targetText, const CheckedPrime
       searchSeed(search, true, row, reversed, k, backwardSeen);
     }
 
-    std::vector<std::int64_t> brothers;
-    for (std::int64_t index = first; index <= result.queue.recordCount(); ++index) {
-      brothers.push_back(index);
+    const BrotherRange brothers{first, result.queue.recordCount()};
+    for (std::int64_t index = first; index <= brothers.last; ++index) {
+      result.queue[index].brothers = brothers;
     }
-    for (const std::int64_t index : brothers) result.queue[index].brothers = brothers;
     if (settings.MatchMaxNumber > 0 && result.queue.recordCount() > settings.MatchMaxNumber) {
       result.warning =
           replacePlaceholder(settings.texts.TToomuchMatches, "##N##", std::to_string(n - 1 - r));

@@ -37,9 +37,19 @@ std::int64_t columnOf(const std::string& line, const std::string& part) {
 
 CheckedPrimer row(std::string tm) { return CheckedPrimer{"", "", std::move(tm), "0000007", "3"}; }
 
+// The record as a view shows it, its description built.
+PrimerMatchQueueElement described(PrimerMatchQueueElement record,
+                                  const MatchQueueTexts& texts = {}) {
+  record.ConstructPrimerGeneralInfo(texts);
+  return record;
+}
+
 TEST(MatchQueue, DescribesAForwardSiteInFiveAlignedLines) {
-  const PrimerMatchQueueElement record = NewMatchQueue(
+  const PrimerMatchQueueElement found = NewMatchQueue(
       "F", "P1", "ACGTACGTAC", "ACGTACGTAC", ScoreClass{100, repeat(kBar, 10)}, 101, row("58(64)"));
+  // The search leaves the description to the view.
+  EXPECT_EQ(found.PrimerGeneralInfo, "");
+  const PrimerMatchQueueElement record = described(found);
   EXPECT_EQ(record.PrimerGeneralInfo,
             "Primer:    P1 (1) 5' ACGTACGTAC 3' (10)\n" + std::string(21, ' ') + repeat(kBar, 10) +
                 "\nCible :     (101) 5' ACGTACGTAC 3' (110)\nScore: 100\nTM: 58.0\n\n");
@@ -51,8 +61,8 @@ TEST(MatchQueue, DescribesAForwardSiteInFiveAlignedLines) {
 
 TEST(MatchQueue, DescribesABackwardSiteWithTheReverseComplementAndAReversedLine) {
   const PrimerMatchQueueElement record =
-      NewMatchQueue("B", "P2", "AACCGGTTAC", "GTAACCGGTT",
-                    ScoreClass{90, "//" + repeat(kBar, 7) + ":"}, 5, row("61"));
+      described(NewMatchQueue("B", "P2", "AACCGGTTAC", "GTAACCGGTT",
+                              ScoreClass{90, "//" + repeat(kBar, 7) + ":"}, 5, row("61")));
   // The line reads along the displayed strand: the primer's 3' end comes first.
   EXPECT_EQ(record.matchScore.identitySequence, ":" + repeat(kBar, 7) + "//");
   EXPECT_EQ(record.PrimerGeneralInfo, "Primer:    P2[compl.] (10) 3' GTAACCGGTT 5' (1)\n" +
@@ -73,8 +83,8 @@ TEST(MatchQueue, LinesUpPrimerAlignmentAndSiteWhateverTheIDAndPosition) {
   for (const Case& c : cases) {
     const std::string site = "   ACGTACGTACGTACGTA";
     PrimerMatchQueueElement record =
-        NewMatchQueue(c.direction, c.ID, "TTTTTTTTTTTTTTTTTTTTTT", site,
-                      ScoreClass{75, "@" + repeat(kBar, 21)}, c.start, row("58"));
+        described(NewMatchQueue(c.direction, c.ID, "TTTTTTTTTTTTTTTTTTTTTT", site,
+                                ScoreClass{75, "@" + repeat(kBar, 21)}, c.start, row("58")));
     const std::vector<std::string> lines = linesOf(record.PrimerGeneralInfo);
     ASSERT_EQ(lines.size(), 6u) << c.ID;  // five lines, then an empty one
     EXPECT_EQ(lines[5], "");
@@ -92,8 +102,8 @@ TEST(MatchQueue, CutsOrPadsTheLabelsToTenLetters) {
   texts.TShortLabelPrimer = "Amorce\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9";  // 12 letters
   texts.TShortTarget = "Cible";
   texts.TColon = " : ";
-  const PrimerMatchQueueElement record =
-      NewMatchQueue("F", "P", "ACGT", "ACGT", ScoreClass{100, repeat(kBar, 4)}, 1, row(""), texts);
+  const PrimerMatchQueueElement record = described(
+      NewMatchQueue("F", "P", "ACGT", "ACGT", ScoreClass{100, repeat(kBar, 4)}, 1, row("")), texts);
   const std::vector<std::string> lines = linesOf(record.PrimerGeneralInfo);
   EXPECT_TRUE(lines[0].starts_with("Amorce\u00E9\u00E9\u00E9\u00E9 P "));
   EXPECT_TRUE(lines[2].starts_with("Cible      "));
@@ -114,6 +124,34 @@ TEST(MatchQueue, KeepsSlotZeroEmptyAndEndsWithTheMarker) {
   EXPECT_EQ(queue[2].PrimerID, "");
   queue.clear();
   EXPECT_EQ(queue.elements().size(), 1u);
+}
+
+TEST(MatchQueue, APrimersSitesJoinTogetherAndKnowTheirBrothersByRange) {
+  const auto site = [](std::string ID, std::int64_t start) {
+    return NewMatchQueue("F", ID, "ACGT", "ACGT", ScoreClass{100, ""}, start, row(""));
+  };
+  MatchQueue queue;
+  EXPECT_EQ(queue.appendPrimerSites({site("P1", 5)}), (BrotherRange{1, 1}));
+  EXPECT_TRUE(queue.appendPrimerSites({}).empty());
+  EXPECT_EQ(queue.appendPrimerSites({site("P2", 1), site("P2", 9), site("P2", 30)}),
+            (BrotherRange{2, 4}));
+  queue.appendEndMarker();
+
+  EXPECT_EQ(queue[1].brothers, (BrotherRange{1, 1}));
+  for (std::int64_t index = 2; index <= 4; ++index) {
+    EXPECT_EQ(queue[index].brothers, (BrotherRange{2, 4}));
+    const auto brothers = queue.brothersOf(index);
+    ASSERT_EQ(brothers.size(), 3u);
+    EXPECT_EQ(brothers[0].targetStartMatch, 1);
+    EXPECT_EQ(brothers[2].targetStartMatch, 30);
+  }
+  std::vector<std::int64_t> indexes;
+  for (const std::int64_t index : queue[3].brothers.indexes()) indexes.push_back(index);
+  EXPECT_EQ(indexes, (std::vector<std::int64_t>{2, 3, 4}));
+  EXPECT_TRUE(queue[3].brothers.contains(4));
+  EXPECT_FALSE(queue[3].brothers.contains(1));
+  // The end marker belongs to no primer.
+  EXPECT_TRUE(queue.brothersOf(5).empty());
 }
 
 TEST(MatchQueue, FormatsTheTmWithOneDecimalAndReversesLettersWhole) {

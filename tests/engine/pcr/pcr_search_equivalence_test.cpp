@@ -154,6 +154,41 @@ TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomIn
             << " degenerate\n";
 }
 
+TEST(PcrSearchEquivalence, SeedsOfMoreVariantsThanTargetWindowsEqualTheLiteralSearch) {
+  // Short targets and primers with N runs near their 3' end under a high degeneracy limit:
+  // their seeds stand for more variants than the target has windows, which the search
+  // answers by a pass over the target instead of a look-up per variant.
+  RandomInputs random(4096);
+  std::int64_t records = 0;
+  for (int round = 0; round < 25; ++round) {
+    std::string target = random.target();
+    target.resize(std::min<std::size_t>(target.size(), 1200));
+    CheckedPrimers primers;
+    for (int p = 0; p < 8; ++p) {
+      std::string primer = random.primer(target);
+      const auto run = std::min<std::size_t>(primer.size(), random.below(9));
+      // The run ends at most four bases before the 3' end, where the seeds are.
+      const std::size_t room = primer.size() - run;
+      const std::size_t at = room - std::min<std::size_t>(room, random.below(5));
+      primer.replace(at, run, std::string(run, 'N'));
+      primers.push_back(testing::primerRow(primer, "P" + std::to_string(p)));
+    }
+    PcrSearchSettings settings = testing::standardSettings(random.below(3));
+    settings.preset.SeedSize = 4 + random.below(3);
+    settings.DegAnalysisLimit = std::int64_t{1} << 40;
+    const PcrSearchResult literal = testing::literalPcrSearch(target, primers, settings);
+    records += literal.queue.recordCount();
+    IndexedTarget indexed(target);
+    for (const std::int64_t threads : {1, 2}) {
+      settings.threads = threads;
+      expectSameResult(RunPCR_Thread(indexed, primers, settings), literal,
+                       "round " + std::to_string(round) + ", threads " + std::to_string(threads));
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+  EXPECT_GT(records, 300);
+}
+
 TEST(PcrSearchEquivalence, EqualsTheLiteralSearchWhenManyPrimersEnlargeTheSeed) {
   RandomInputs random(77);
   std::string target;

@@ -34,8 +34,13 @@ PcrSearchResult search(const std::string& target, const CheckedPrimers& primers,
   return RunPCR_Thread(indexed, primers, settings, progress);
 }
 
+// The queue indexes of the record's brothers, as the match views list them.
 std::vector<std::int64_t> brothersOf(const PcrSearchResult& result, std::int64_t index) {
-  return result.queue[index].brothers;
+  std::vector<std::int64_t> indexes;
+  for (const std::int64_t brother : result.queue[index].brothers.indexes()) {
+    indexes.push_back(brother);
+  }
+  return indexes;
 }
 
 // A 1,000-base target with `site` written at the 1-based `at`.
@@ -171,7 +176,7 @@ TEST(PcrSearch, StopsAfterThePrimerThatPassesTheMatchLimitWhateverTheThreads) {
     EXPECT_EQ(result.stop, SearchStop::MatchLimit);
     ASSERT_EQ(result.queue.recordCount(), 102) << threads;
     EXPECT_EQ(result.queue[102].PrimerID, "P51");
-    EXPECT_EQ(result.queue[102].brothers, (std::vector<std::int64_t>{101, 102}));
+    EXPECT_EQ(brothersOf(result, 102), (std::vector<std::int64_t>{101, 102}));
     EXPECT_TRUE(result.queue.complete());
     EXPECT_EQ(result.warning, "Too much matches ! Skip 50 last checked primers!");
     EXPECT_EQ(progress.done(), 51);
@@ -267,9 +272,8 @@ TEST(FindThisPrimerMatch, SearchesOnePrimerUnderTheImposedIDIntoANewQueue) {
   IndexedTarget indexed(target);
   const MATCH_preset preset = standardMatchPresets()[kSmart];
   const ScoringTables tables(preset);
-  const MatchQueueTexts texts;
   const PrimerSearchContext context{*indexed.seedIndex(6), preset.SeedSlide, preset.WeakCutOff,
-                                    tables, texts};
+                                    tables};
   const CheckedPrimer row0{"", "", "61(66)", "0000042", "2"};
   const MatchQueue queue = FindThisPrimerMatch(kPrimer, true, row0, context);
   ASSERT_EQ(queue.recordCount(), 1);
@@ -278,7 +282,7 @@ TEST(FindThisPrimerMatch, SearchesOnePrimerUnderTheImposedIDIntoANewQueue) {
   EXPECT_EQ(queue[1].TM, 61.0f);
   EXPECT_EQ(queue[1].PrimerUID, "0000042");
   EXPECT_EQ(queue[1].MatchColorAsText, "2");
-  EXPECT_EQ(queue[1].brothers, (std::vector<std::int64_t>{1}));
+  EXPECT_EQ(queue[1].brothers, (BrotherRange{1, 1}));
   EXPECT_EQ(FindThisPrimerMatch(kPrimer, false, row0, context)[1].PrimerID, "ImposedReversePrimer");
 }
 
