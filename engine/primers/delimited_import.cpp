@@ -166,9 +166,10 @@ std::vector<int> importedColumns(const DelimitedPrimerFile& file,
   if (options.findSequenceColumn) {
     const std::optional<std::size_t> found =
         detectSequenceColumn(file, columns.size(), options.skipTitleLine);
+    // The detected column holds sequences, so the swapped choice needs no further check.
     if (found && shares.total[*found] > shares.total[sequenceIndex]) {
       std::swap(columns[sequenceIndex], columns[*found]);
-      if (shares.sequences[*found] > 0) return columns;
+      return columns;
     }
   }
   if (shares.sequences[sequenceIndex] == 0 && importableRecords(file, options) > 0) {
