@@ -88,23 +88,27 @@ std::vector<DelimitedRecord> readPrimerRecords(std::string_view text, char delim
 }
 
 // How much of a cell reads as a nucleotide sequence: the share of its characters, blanks
-// aside, that are nucleotide codes (U included); 0 for a blank cell.
+// aside, that are bases (U and N included); the other IUPAC codes count half, as most letters
+// of the alphabet are one, and words and names hold many of them. 0 for a blank cell.
 double nucleotideShare(std::string_view cell) {
+  constexpr std::string_view kBases = "ACGTUNacgtun";
   std::int64_t counted = 0;
-  std::int64_t nucleotides = 0;
+  double nucleotides = 0.0;
   for (const char c : cell) {
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
     ++counted;
-    if (kDegenerateAlphabet.find(c) != std::string_view::npos || c == 'U' || c == 'u') {
-      ++nucleotides;
+    if (kBases.find(c) != std::string_view::npos) {
+      nucleotides += 1.0;
+    } else if (kDegenerateAlphabet.find(c) != std::string_view::npos) {
+      nucleotides += 0.5;
     }
   }
-  return counted == 0 ? 0.0 : static_cast<double>(nucleotides) / static_cast<double>(counted);
+  return counted == 0 ? 0.0 : nucleotides / static_cast<double>(counted);
 }
 
-// A cell most of whose characters are nucleotide codes: a sequence, perhaps with a typing
-// error; IDs and names rarely are.
-constexpr double kSequenceCellShare = 0.5;
+// A cell of which this share reads as nucleotides is a sequence, perhaps with typing errors;
+// IDs and names rarely are.
+constexpr double kSequenceCellShare = 0.75;
 
 struct ColumnShares {
   std::vector<double> total;            // sum of the cells' nucleotide shares, per column
@@ -162,9 +166,10 @@ std::vector<int> importedColumns(const DelimitedPrimerFile& file,
   if (options.findSequenceColumn) {
     const std::optional<std::size_t> found =
         detectSequenceColumn(file, columns.size(), options.skipTitleLine);
+    // The detected column holds sequences, so the swapped choice needs no further check.
     if (found && shares.total[*found] > shares.total[sequenceIndex]) {
       std::swap(columns[sequenceIndex], columns[*found]);
-      if (shares.sequences[*found] > 0) return columns;
+      return columns;
     }
   }
   if (shares.sequences[sequenceIndex] == 0 && importableRecords(file, options) > 0) {
@@ -242,13 +247,8 @@ DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
     }
     if (sequenceField) {
       const std::string name = primerNoticeName(primer[kIDColumn], record.line);
-      primer[kSequenceColumn] = notices.clean(record.fields[*sequenceField], name);
-      const auto length = static_cast<std::int64_t>(primer[kSequenceColumn].size());
-      if (length == 0) {
-        notices.add(PrimerSequenceEvent::SkippedNoSequence, name);
-        continue;
-      }
-      if (length > kLongestOligo) notices.add(PrimerSequenceEvent::TooLongToRate, name, length);
+      primer[kSequenceColumn] = record.fields[*sequenceField];
+      notices.clean(primer[kSequenceColumn], name);
     }
     const std::int64_t row = store.appendWithNewUID(std::move(primer));
     if (summary.addedRows++ == 0) summary.firstAddedRow = row;

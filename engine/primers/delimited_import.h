@@ -70,8 +70,8 @@ struct DelimitedImportSummary {
   std::int64_t addedRows = 0;
   std::int64_t firstAddedRow = 0;          // store row of the first added primer
   std::vector<std::int64_t> skippedLines;  // lines with another number of fields
-  // The primers whose sequence was cleaned, that were skipped for holding no nucleotide, or
-  // are too long to rate, named by ID and line.
+  // The primers whose sequence was cleaned, left without nucleotide, or too long to rate,
+  // named by ID and line.
   std::vector<std::string> notices;
 };
 
@@ -79,12 +79,12 @@ struct DelimitedImportSummary {
 // record with the chosen number of fields becomes a primer with the next UID. Records
 // whose fields are all empty (blank spreadsheet rows) are passed over; records with
 // another number of fields are skipped and their lines reported. Sequences are cleaned by
-// cleanPrimerSequence, and a record whose sequence holds no nucleotide is skipped, both
-// with a notice; the columns are those of importedColumns. Comments go into the details, owners
-// into the owner index, and a family label unknown to the list makes a new family of a random
-// colour. Added primers are rated with `rater` when one is given; LastUID and LastID follow the
-// last added row. When the store would then hold more than `options.maxPrimers` primers, nothing is
-// added and UserError(TPrimerListTooLong) is thrown.
+// cleanPrimerSequence; a cleaned primer, one left without nucleotide and one too long to rate
+// are named in the notices; the columns are those of importedColumns. Comments go into the details,
+// owners into the owner index, and a family label unknown to the list makes a new family of a
+// random colour. Added primers are rated with `rater` when one is given; LastUID and LastID follow
+// the last added row. When the store would then hold more than `options.maxPrimers` primers,
+// nothing is added and UserError(TPrimerListTooLong) is thrown.
 DelimitedImportSummary ImportPrimerList(const DelimitedPrimerFile& file,
                                         const DelimitedImportOptions& options, PrimerStore& store,
                                         std::mt19937& random, const PrimerRater& rater = {},

@@ -38,13 +38,8 @@ FastaPrimers readFastaPrimerFile(std::string_view text, std::int64_t maxPrimers,
     record[kIDColumn] = std::string(trimmed(text.substr(header + 1, lineEnd - header - 1)));
     header = next;
     const std::string name = primerNoticeName(record[kIDColumn]);
-    record[kSequenceColumn] = notices.clean(text.substr(lineEnd, bodyEnd - lineEnd), name);
-    const auto length = static_cast<std::int64_t>(record[kSequenceColumn].size());
-    if (length == 0) {
-      notices.add(PrimerSequenceEvent::SkippedNoSequence, name);
-      continue;
-    }
-    if (length > kLongestOligo) notices.add(PrimerSequenceEvent::TooLongToRate, name, length);
+    record[kSequenceColumn] = text.substr(lineEnd, bodyEnd - lineEnd);
+    notices.clean(record[kSequenceColumn], name);
     store.appendWithNewUID(std::move(record));
   }
   if (store.primerCount() > 0) store.setLastID(store.row(store.primerCount())[kIDColumn]);

@@ -194,25 +194,15 @@ std::string countNotice(std::string text, std::int64_t count, std::string_view n
 
 // Sequences are cleaned as every primer reader cleans them, so that a list finds what the
 // same text finds from any other file. A cleaned primer marks the list changed, with a
-// notice naming it: the list is never rewritten without a word. A primer left without any
-// nucleotide keeps its row (its name and comments are the user's), with a notice.
+// notice naming it: the list is never rewritten without a word.
 void cleanSequences(PrimerListLoadResult& result, std::vector<PrimerRecord>& primers,
                     const PrimerListLoadOptions& options) {
   PrimerSequenceNotices notices(options.texts);
   for (PrimerRecord& record : primers) {
     std::string& sequence = record[kSequenceColumn];
     const std::string name = primerNoticeName(record[kIDColumn]);
-    const CleanedPrimerSequence cleaned = cleanPrimerSequence(sequence);
-    if (cleaned.changed) {
-      notices.add(PrimerSequenceEvent::Cleaned, name);
-      if (cleaned.sequence.empty()) notices.add(PrimerSequenceEvent::KeptNoSequence, name);
-    }
-    const auto length = static_cast<std::int64_t>(cleaned.sequence.size());
-    if (length > kLongestOligo) notices.add(PrimerSequenceEvent::TooLongToRate, name, length);
-    if (cleaned.sequence != sequence) {
-      result.contentsChanged = result.contentsChanged || cleaned.changed;
-      sequence = cleaned.sequence;
-    }
+    const bool changed = notices.clean(sequence, name);
+    result.contentsChanged = result.contentsChanged || changed;
   }
   for (std::string& notice : notices.lines()) result.notices.push_back(std::move(notice));
 }

@@ -62,8 +62,6 @@ struct PrimerListTexts {
   std::string TPrimerSequenceCleaned =
       "Primer ##NAME##: its sequence was cleaned (U read as T, letters that are no nucleotide "
       "code read as N, digits and punctuation removed).";
-  std::string TPrimerWithoutSequenceSkipped =
-      "Primer ##NAME##: no nucleotide in its sequence; it was skipped.";
   std::string TPrimerWithoutSequenceKept =
       "Primer ##NAME##: no nucleotide in its sequence; it is kept but finds no site.";
   // ##LENGTH## bases, above ##LIMIT##.

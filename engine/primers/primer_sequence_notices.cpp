@@ -7,8 +7,6 @@ const std::string& eventText(PrimerSequenceEvent event, const PrimerListTexts& t
   switch (event) {
     case PrimerSequenceEvent::Cleaned:
       return texts.TPrimerSequenceCleaned;
-    case PrimerSequenceEvent::SkippedNoSequence:
-      return texts.TPrimerWithoutSequenceSkipped;
     case PrimerSequenceEvent::KeptNoSequence:
       return texts.TPrimerWithoutSequenceKept;
     case PrimerSequenceEvent::TooLongToRate:
@@ -34,10 +32,16 @@ void PrimerSequenceNotices::add(PrimerSequenceEvent event, const std::string& na
   named_.push_back(fillPlaceholder(std::move(notice), "##LIMIT##", std::to_string(kLongestOligo)));
 }
 
-std::string PrimerSequenceNotices::clean(std::string_view text, const std::string& name) {
-  CleanedPrimerSequence cleaned = cleanPrimerSequence(text);
-  if (cleaned.changed) add(PrimerSequenceEvent::Cleaned, name);
-  return std::move(cleaned.sequence);
+bool PrimerSequenceNotices::clean(std::string& sequence, const std::string& name) {
+  CleanedPrimerSequence cleaned = cleanPrimerSequence(sequence);
+  if (cleaned.changed) {
+    add(PrimerSequenceEvent::Cleaned, name);
+    if (cleaned.sequence.empty()) add(PrimerSequenceEvent::KeptNoSequence, name);
+  }
+  const auto length = static_cast<std::int64_t>(cleaned.sequence.size());
+  if (length > kLongestOligo) add(PrimerSequenceEvent::TooLongToRate, name, length);
+  sequence = std::move(cleaned.sequence);
+  return cleaned.changed;
 }
 
 std::vector<std::string> PrimerSequenceNotices::lines() const {

@@ -14,10 +14,9 @@ namespace quillon {
 
 // What a reader did to a primer's sequence that the user must hear of.
 enum class PrimerSequenceEvent {
-  Cleaned,            // the text was changed by cleanPrimerSequence
-  SkippedNoSequence,  // nothing left after cleaning: the primer was not read
-  KeptNoSequence,     // nothing left, but the list keeps the row (a primer list file)
-  TooLongToRate,      // longer than kLongestOligo: not rated
+  Cleaned,         // the text was changed by cleanPrimerSequence
+  KeptNoSequence,  // nothing left after cleaning: the primer is kept, without sequence
+  TooLongToRate,   // longer than kLongestOligo: not rated
 };
 
 // How a primer is named in notices: its ID in quotes, and the line of the file when known
@@ -35,8 +34,11 @@ class PrimerSequenceNotices {
 
   void add(PrimerSequenceEvent event, const std::string& name, std::int64_t length = 0);
 
-  // Cleans `text` as the primer's sequence and notes a change under `name`.
-  std::string clean(std::string_view text, const std::string& name);
+  // Cleans the primer's `sequence` in place and notes under `name` a change, a text left
+  // without any nucleotide (the primer is kept: its name and comments are the user's, and
+  // a row never disappears unsaid) and a sequence too long to rate. Returns whether the
+  // text was changed.
+  bool clean(std::string& sequence, const std::string& name);
 
   // The notices: the named ones in order, then one count per kind that had more.
   std::vector<std::string> lines() const;
@@ -45,7 +47,7 @@ class PrimerSequenceNotices {
  private:
   PrimerListTexts texts_;
   std::vector<std::string> named_;
-  std::array<std::int64_t, 4> counts_{};
+  std::array<std::int64_t, 3> counts_{};
 };
 
 }  // namespace quillon

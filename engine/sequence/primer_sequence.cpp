@@ -18,7 +18,7 @@ void checkOligoLength(std::string_view sequence) {
   if (std::ssize(sequence) > kLongestOligo) {
     throw UserError("A sequence of " + std::to_string(sequence.size()) +
                     " bases is longer than any oligonucleotide (at most " +
-                    std::to_string(kLongestOligo) + " bases): it is not rated.");
+                    std::to_string(kLongestOligo) + " bases).");
   }
 }
 

@@ -27,7 +27,9 @@ struct CleanedPrimerSequence {
 //   its 3' end stays where the user wrote it.
 CleanedPrimerSequence cleanPrimerSequence(std::string_view text);
 
-// Throws UserError when `sequence` is longer than kLongestOligo, naming its length.
+// Throws UserError when `sequence` is longer than kLongestOligo, naming its length: where a
+// figure of one sequence is asked for (Tm, rating, end dimers), a refusal says more than a
+// wait of minutes.
 void checkOligoLength(std::string_view sequence);
 
 }  // namespace quillon

@@ -122,9 +122,8 @@ TEST(PrimerFileBadInput, EveryReaderGivesPrimersOrAClearRefusal) {
       {"DelimitedMillionPrimers", importDelimited, [] { return delimitedPrimers(1'000'000); },
        std::nullopt, std::string(kTooManyPrimers)},
       {"FastaEmpty", readFasta, [] { return ""; }, 0, ""},
-      // One header line: its ">" signs start no further record. (A record without any
-      // nucleotide is skipped, so the record holds a sequence.)
-      {"FastaHugeHeaderLine", readFasta, [&] { return ">" + huge + "\nACGT\n"; }, 1, ""},
+      // One header line: its ">" signs start no further record.
+      {"FastaHugeHeaderLine", readFasta, [&] { return ">" + huge; }, 1, ""},
       {"FastaMillionPrimers", readFasta, [] { return fastaPrimers(1'000'000); }, std::nullopt,
        std::string(kTooManyPrimers)},
   };

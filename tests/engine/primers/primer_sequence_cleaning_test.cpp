@@ -159,32 +159,34 @@ TEST(PrimerSequenceCleaning, SameTextGivesTheSamePrimerFromEveryFile) {
   }
 }
 
-TEST(PrimerSequenceNotices, NameEveryPrimerCleanedOrSkipped) {
+TEST(PrimerSequenceNotices, NameEveryPrimerCleanedEmptiedOrTooLong) {
   const std::string longPrimer(kLongestOligo + 1, 'A');
   const Imported tab = importText("P1\tACGTACGTAC\nP2\t123\nP3\tACGTUACG\nP4\t" + longPrimer + "\n",
                                   {}, makePrimerRater({}, standardScoringTables()));
-  EXPECT_EQ(column(tab.store, kIDColumn), (std::vector<std::string>{"P1", "P3", "P4"}));
+  // No row disappears unsaid: the primer without nucleotide is kept, and named.
+  EXPECT_EQ(column(tab.store, kIDColumn), (std::vector<std::string>{"P1", "P2", "P3", "P4"}));
+  EXPECT_EQ(column(tab.store, kSequenceColumn)[1], "");
+  const std::string cleaned =
+      ": its sequence was cleaned (U read as T, letters that are no nucleotide code read as N, "
+      "digits and punctuation removed).";
   EXPECT_EQ(tab.summary.notices,
             (std::vector<std::string>{
-                "Primer \"P2\" (line 2): its sequence was cleaned (U read as T, letters that are "
-                "no nucleotide code read as N, digits and punctuation removed).",
-                "Primer \"P2\" (line 2): no nucleotide in its sequence; it was skipped.",
-                "Primer \"P3\" (line 3): its sequence was cleaned (U read as T, letters that are "
-                "no nucleotide code read as N, digits and punctuation removed).",
+                "Primer \"P2\" (line 2)" + cleaned,
+                "Primer \"P2\" (line 2): no nucleotide in its sequence; it is kept but finds no "
+                "site.",
+                "Primer \"P3\" (line 3)" + cleaned,
                 "Primer \"P4\" (line 4): 1001 bases, longer than any oligonucleotide (1000); it "
                 "was not rated."}));
   // Not rated: no note and no Tm, in time linear in the length.
-  EXPECT_EQ(tab.store.row(3)[kLengthColumn], "1001");
-  EXPECT_EQ(tab.store.row(3)[kQualityColumn], "ND");
-  EXPECT_EQ(tab.store.row(3)[kTMColumn], "ND");
+  EXPECT_EQ(tab.store.row(4)[kLengthColumn], "1001");
+  EXPECT_EQ(tab.store.row(4)[kQualityColumn], "ND");
+  EXPECT_EQ(tab.store.row(4)[kTMColumn], "ND");
 
-  const FastaPrimers fasta = readFastaPrimerFile(">F1\nACGT\n>F2\n--\n>F3\nACGT\n");
-  EXPECT_EQ(column(fasta.store, kIDColumn), (std::vector<std::string>{"F1", "F3"}));
-  ASSERT_EQ(fasta.notices.size(), 2u);
+  const FastaPrimers fasta = readFastaPrimerFile(">F1\nACGT\n>F2\n--\n>F3\nACGT\n>F4\n");
+  EXPECT_EQ(column(fasta.store, kIDColumn), (std::vector<std::string>{"F1", "F2", "F3", "F4"}));
+  ASSERT_EQ(fasta.notices.size(), 2u);  // F4 was given no sequence: nothing was changed
   EXPECT_NE(fasta.notices[1].find("\"F2\": no nucleotide"), std::string::npos);
 
-  // A list keeps the row of a primer left without nucleotide: its name and comments are the
-  // user's.
   const PrimerListLoadResult list =
       loadList(listPrimer("0000001", "L1", "ACGT") + listPrimer("0000002", "L2", "12"));
   EXPECT_EQ(list.store.primerCount(), 2);
@@ -192,6 +194,7 @@ TEST(PrimerSequenceNotices, NameEveryPrimerCleanedOrSkipped) {
   EXPECT_NE(list.notices[1].find("\"L2\": no nucleotide in its sequence; it is kept"),
             std::string::npos)
       << list.notices[1];
+  // Blanks are formatting: a list holding them is not changed.
   EXPECT_FALSE(loadList(listPrimer("0000001", "L1", "ACGT acgt")).contentsChanged);
 }
 
