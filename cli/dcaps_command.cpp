@@ -18,8 +18,8 @@ struct DcapsOptions {
 };
 
 void printRows(const MarkerRunResult& result) {
-  TableOutput out{"enzyme", "site",   "target",    "analysis",  "version",
-                  "strand", "primer", "next_up",   "next_down", "index"};
+  TableOutput out{"enzyme", "site",   "target",  "analysis",  "version",
+                  "strand", "primer", "next_up", "next_down", "index"};
   for (const dCAPSRow& row : result.rows) {
     for (const std::string& cell : row) out.cell(cell);
     out.endRow();
@@ -33,8 +33,8 @@ void runDcaps(const DcapsOptions& options) {
   settings.substitution = options.substitution;
   if (!options.enzymes.empty()) settings.enzymeFile = options.enzymes;
   const MarkerJob job = prepareMarkerRun(workspace, std::move(settings));
-  const MarkerRunResult result = runJob<MarkerRunResult>(
-      [&job](TaskProgress& progress) { return runMarkers(job, progress); });
+  const MarkerRunResult result =
+      runJob<MarkerRunResult>([&job](TaskProgress& progress) { return runMarkers(job, progress); });
   for (const std::string& notice : result.notices) printNotice(notice);
   printRows(result);
 }

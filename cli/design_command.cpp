@@ -89,10 +89,9 @@ void printCompletion(const DesignParameters& p) {
 }
 
 void printPairs(const DesignRunResult& result) {
-  TableOutput out{"forward",         "forward_position", "forward_tm",
-                  "forward_quality", "reverse",          "reverse_position",
-                  "reverse_tm",      "reverse_quality",  "amplicon_length",
-                  "pair_score"};
+  TableOutput out{"forward",         "forward_position", "forward_tm", "forward_quality",
+                  "reverse",         "reverse_position", "reverse_tm", "reverse_quality",
+                  "amplicon_length", "pair_score"};
   for (const DesignedPair& pair : result.pairs) {
     for (const PrimerClass* primer : {&pair.forward, &pair.reverse}) {
       out.cell(primer->seq).cell(primer->pos).cell(primer->TM).cell(primer->Quality);
@@ -107,8 +106,8 @@ void runDesignCommand(const DesignOptions& options) {
   workspace.setQualitySettings(qualitySettings(options));
   workspace.loadTarget(options.target);
   const DesignJob job = prepareDesignRun(workspace, std::move(settings));
-  const DesignRunResult result = runJob<DesignRunResult>(
-      [&job](TaskProgress& progress) { return runDesign(job, progress); });
+  const DesignRunResult result =
+      runJob<DesignRunResult>([&job](TaskProgress& progress) { return runDesign(job, progress); });
   printCompletion(result.completed);
   std::cerr << result.summary;
   printPairs(result);
@@ -143,9 +142,9 @@ void addDesignCommand(CLI::App& app) {
   auto* noLowerCase =
       command->add_flag("--no-lowercase", options->noLowerCase,
                         "reject primers that face a lower-case letter of the target");
-  auto* lowerCaseEnd =
-      command->add_option("--lowercase-end", options->lowerCaseEnd,
-                          "the last N bases of a primer must face lower-case letters of the target");
+  auto* lowerCaseEnd = command->add_option(
+      "--lowercase-end", options->lowerCaseEnd,
+      "the last N bases of a primer must face lower-case letters of the target");
   noLowerCase->excludes(lowerCaseEnd);
   auto* forward = command->add_option("--forward", options->forwardPrimer,
                                       "impose this forward primer, 5' to 3'");

@@ -41,12 +41,18 @@ QualitySettings qualitySettings(const RateOptions& options) {
 void rate(const RateOptions& options) {
   requireSequences(options.sequences, "sequence");
   const QualitySettings settings = qualitySettings(options);
-  TableOutput out{"sequence",      "length",
-                  "note",          "tm",
-                  "tm_class",      "gc",
-                  "gc_class",      "end_stability",
-                  "end_stability_class", "complexity",
-                  "complexity_class",    "self_end_dimer",
+  TableOutput out{"sequence",
+                  "length",
+                  "note",
+                  "tm",
+                  "tm_class",
+                  "gc",
+                  "gc_class",
+                  "end_stability",
+                  "end_stability_class",
+                  "complexity",
+                  "complexity_class",
+                  "self_end_dimer",
                   "self_end_dimer_class"};
   for (const std::string& sequence : options.sequences) {
     const PrimerQuality quality = NewPrimerQuality(sequence, settings, standardScoringTables());

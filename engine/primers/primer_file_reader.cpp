@@ -101,8 +101,7 @@ int primerColumnNamed(std::string_view name) {
 
 PrimerFileReading readPrimerFile(const PrimerFileRequest& request) {
   // Its refusals name the file; lists far larger than any real one are refused unread.
-  const std::string content =
-      readWholeFile(request.file, kMaxPrimerFileBytes, "a primer file");
+  const std::string content = readWholeFile(request.file, kMaxPrimerFileBytes, "a primer file");
   PrimerFileReading read;
   try {
     if (isPrimerListFile(request.file, content)) {

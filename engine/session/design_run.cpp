@@ -15,8 +15,8 @@ namespace {
 
 void requireWithin(std::int64_t value, IntegerRange range, const char* what) {
   if (value < range.min || value > range.max) {
-    throw UserError(std::string(what) + " must lie between " + std::to_string(range.min) +
-                    " and " + std::to_string(range.max) + " (got " + std::to_string(value) + ").");
+    throw UserError(std::string(what) + " must lie between " + std::to_string(range.min) + " and " +
+                    std::to_string(range.max) + " (got " + std::to_string(value) + ").");
   }
 }
 
@@ -49,9 +49,8 @@ void checkDesignRun(const DesignRunSettings& settings, const QualitySettings& qu
   if (p.noLowerCaseOption && p.OnlyLowercaseAttheEndOption) {
     throw UserError("Avoid lower case or aim the 3' ends at it, not both.");
   }
-  for (const auto& [what, zoneMin, zoneMax] :
-       {std::tuple{"The forward zone", p.xFmin, p.xFmax},
-        std::tuple{"The reverse zone", p.xBmin, p.xBmax}}) {
+  for (const auto& [what, zoneMin, zoneMax] : {std::tuple{"The forward zone", p.xFmin, p.xFmax},
+                                               std::tuple{"The reverse zone", p.xBmin, p.xBmax}}) {
     if (zoneMin < 0 || zoneMax < 0) throw UserError(std::string(what) + " cannot be negative.");
     requireOnTarget(zoneMin, zoneMax, what, targetLength);
   }

@@ -10,8 +10,9 @@ namespace quillon {
 
 void refusePartialRead(const PrimerFileReading& reading, const std::filesystem::path& file) {
   if (reading.unread == 0) return;
-  throw UserError(reading.damage + " Nothing was run: mend the file, or remove what cannot be read.",
-                  file.string());
+  throw UserError(
+      reading.damage + " Nothing was run: mend the file, or remove what cannot be read.",
+      file.string());
 }
 
 JobPrimers readJobPrimers(const PrimerFileRequest& request, const QualitySettings& quality,

@@ -80,13 +80,13 @@ NumberRange readClosedRange(std::string_view text, std::string_view what, Intege
 }
 
 NumberRange readOpenRange(std::string_view text, std::string_view what, IntegerRange limits) {
-  const auto [left, right] =
-      sidesOf(text, what, "A-B with whole numbers (either may be left out)");
+  const auto [left, right] = sidesOf(text, what, "A-B with whole numbers (either may be left out)");
   const NumberRange range{left.empty() ? 0 : digitsValue(left),
                           right.empty() ? 0 : digitsValue(right)};
-  if (!left.empty()) requireWithin(range.min, text, what, limits);
-  if (!right.empty()) requireWithin(range.max, text, what, limits);
-  if (!left.empty() && !right.empty() && range.min > range.max) {
+  // 0 is an empty side written out, as an emptied field of the window reads.
+  if (range.min != 0) requireWithin(range.min, text, what, limits);
+  if (range.max != 0) requireWithin(range.max, text, what, limits);
+  if (range.min != 0 && range.max != 0 && range.min > range.max) {
     throw UserError(std::string(what) + " ends before it starts, got " + quoted(text) + ".");
   }
   return range;

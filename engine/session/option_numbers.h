@@ -31,8 +31,8 @@ NumberRange readClosedRange(std::string_view text, std::string_view what, Intege
                             RangeBounds bounds = RangeBounds::MinBelowMax);
 
 // "A-B" where either side may be left out, as a field of the design window may be left
-// empty ("50-", "-550"); a side left out reads as 0, which the design completes. Both sides
-// within `limits` (0 aside); when both are given, A is not after B.
+// empty ("50-", "-550"); a side left out, or 0, reads as 0, which the design completes. Both
+// sides within `limits` (0 aside); when both are given, A is not after B.
 NumberRange readOpenRange(std::string_view text, std::string_view what, IntegerRange limits);
 
 // Limits of settings that the preferences window does not hold.

@@ -14,8 +14,8 @@ namespace {
 
 void requireWithin(std::int64_t value, IntegerRange range, const char* what) {
   if (value < range.min || value > range.max) {
-    throw UserError(std::string(what) + " must lie between " + std::to_string(range.min) +
-                    " and " + std::to_string(range.max) + " (got " + std::to_string(value) + ").");
+    throw UserError(std::string(what) + " must lie between " + std::to_string(range.min) + " and " +
+                    std::to_string(range.max) + " (got " + std::to_string(value) + ").");
   }
 }
 
@@ -37,7 +37,8 @@ PcrAmplicon figuresOf(AmplificationClass& amplicon,
   return figures;
 }
 
-std::vector<PcrAmplicon> amplicons(const PcrJob& job, std::span<const PrimerMatchQueueElement> matches,
+std::vector<PcrAmplicon> amplicons(const PcrJob& job,
+                                   std::span<const PrimerMatchQueueElement> matches,
                                    TaskProgress& progress) {
   const IndexedTarget& target = *job.target->indexed;
   const std::int64_t limit =
@@ -65,8 +66,8 @@ void checkPcrRun(const PcrRunSettings& settings) {
 
 PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings) {
   checkPcrRun(settings);
-  PcrJob job{std::move(settings), workspace.requireTarget(), workspace.preset(),
-             workspace.tables(), workspace.qualitySettings()};
+  PcrJob job{std::move(settings), workspace.requireTarget(), workspace.preset(), workspace.tables(),
+             workspace.qualitySettings()};
   checkQualitySettings(job.quality);
   return job;
 }
@@ -83,9 +84,8 @@ TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress) {
   search.DegAnalysisLimit = job.quality.DegAnalysisLimit;
   checkPcrSearchSettings(search);
   progress.startPhase("Searching primer sites", primers.store.primerCount());
-  PcrSearchResult found = RunPCR_Thread(*job.target->indexed,
-                                        checkedPrimersOf(primers.store.primers()), search,
-                                        &progress);
+  PcrSearchResult found = RunPCR_Thread(
+      *job.target->indexed, checkedPrimersOf(primers.store.primers()), search, &progress);
   if (found.stop == SearchStop::Cancelled) return TaskOutcome<PcrRunResult>::cancelled();
   if (found.stop == SearchStop::Error) {
     throw UserError("the search failed: " + found.errorMessage);
