@@ -176,8 +176,12 @@ TEST(CliOutput, AWriteErrorOnStandardOutputFailsTheRun) {
         shellQuoted(QUILLON_CLI_PATH) + " " + command + " >/dev/full 2>" + shellQuoted(err);
     const int raw = std::system(line.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    // design's summary goes to standard error before its table.
     const std::string text = testing::fileText(err);
-    EXPECT_EQ(text, "quillon-cli: cannot write to standard output: No space left on device.\n");
+    EXPECT_TRUE(text.ends_with(
+        "quillon-cli: cannot write to standard output: No space left on device.\n"))
+        << text;
+    EXPECT_EQ(text.find("quillon-cli:"), text.rfind("quillon-cli:")) << text;
   }
   fs::remove(err);
 }
