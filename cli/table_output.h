@@ -24,14 +24,6 @@ inline void requireOutputWritten() {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) failOnOutput(errno != 0 ? errno : EIO);
 }
 
-// A cell on one output line: tabs and line ends would break the columns.
-inline std::string oneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
-}
-
 // A table on standard output, as every command prints one: a first line of column names
 // after "#", then one line a row, cells separated by tabs. Output is gathered and written in
 // large pieces (a run may print millions of lines); a failed write ends the run at once.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/analysis/primer_rater.h"
-#include "engine/texts/localized_texts.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -20,8 +19,7 @@ JobPrimers readJobPrimers(const PrimerFileRequest& request, const QualitySetting
   PrimerFileReading reading = readPrimerFile(request);
   refusePartialRead(reading, request.file);
   if (reading.store.primerCount() == 0) {
-    throw UserError(LocalizedTexts::englishDefaults().Mulltilinguisme("TNoPrimerInList"),
-                    request.file.string());
+    throw UserError("the file holds no primer.", request.file.string());
   }
   const PrimerRater rater = makePrimerRater(quality, tables);
   for (PrimerRecord& record : reading.store.primers()) rater(record);

@@ -40,6 +40,12 @@ TargetReading readUsableTarget(const std::filesystem::path& file) {
   TargetReading reading = readTargetFile(file);
   // An unreadable file's message already names it.
   if (reading.refusal == TargetRefusal::Unreadable) throw UserError(reading.message);
+  // The reader's advice to write from the Help menu suits the window only.
+  if (reading.refusal == TargetRefusal::StriderTooRecent) {
+    throw UserError(
+        "This DNA Strider document was written by a newer DNA Strider than Quillon can read.",
+        file.string());
+  }
   if (!reading.accepted()) throw UserError(reading.message, file.string());
   return reading;
 }
