@@ -199,14 +199,19 @@ TEST_F(SessionJobs, ResultsAreTheSameForAnyThreadCount) {
   target += targetWithProduct(10);
   workspace.setTarget("two products", target);
   std::vector<std::vector<std::string>> designRows;
-  std::vector<std::size_t> ampliconCounts;
+  std::vector<std::vector<std::int64_t>> ampliconFigures;
   for (const std::int64_t threads : {1, 2, 7}) {
     PcrRunSettings pcr = pcrSettings();
     pcr.threads = threads;
     TaskProgress progress;
     const auto found = runPcr(preparePcrRun(workspace, pcr), progress);
     ASSERT_EQ(found.end, TaskEnd::Done);
-    ampliconCounts.push_back(found.value->amplicons.size());
+    std::vector<std::int64_t> figures;
+    for (const PcrAmplicon& amplicon : found.value->amplicons) {
+      figures.insert(figures.end(), {amplicon.start, amplicon.end, amplicon.score,
+                                     amplicon.annealingTm});
+    }
+    ampliconFigures.push_back(figures);
 
     DesignRunSettings design;
     design.threads = threads;
@@ -217,9 +222,11 @@ TEST_F(SessionJobs, ResultsAreTheSameForAnyThreadCount) {
     ASSERT_EQ(designed.end, TaskEnd::Done);
     designRows.push_back(designed.value->rows);
   }
-  EXPECT_EQ(ampliconCounts[0], 2u);
+  // Each forward primer pairs with every reverse primer after it: 401-900, 401-3900,
+  // 3401-3900.
+  EXPECT_EQ(ampliconFigures[0].size(), 3u * 4u);
   for (std::size_t i = 1; i < designRows.size(); ++i) {
-    EXPECT_EQ(ampliconCounts[i], ampliconCounts[0]);
+    EXPECT_EQ(ampliconFigures[i], ampliconFigures[0]);
     EXPECT_EQ(designRows[i], designRows[0]);
   }
   EXPECT_FALSE(designRows[0].empty());
