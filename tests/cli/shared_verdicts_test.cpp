@@ -127,6 +127,32 @@ TEST_F(CliSharedVerdicts, ARefusedFileIsNamedOnce) {
   }
 }
 
+// A notice that loses no primer lets every command run: it goes to standard error, once.
+TEST_F(CliSharedVerdicts, ANoticeThatLosesNothingLetsEveryCommandRun) {
+  const fs::path list = folder_ / "twice.qpl";
+  std::FILE* file = std::fopen(list.c_str(), "wb");
+  const std::string text =
+      "// Quillon Primer list created with Quillon <version> 1.8.2</version>"
+      "<parameters>40/60/50/68</parameters>\n<OwnerIndex></OwnerIndex>\n<Familly></Familly>\n"
+      "<primer><UID>0000001</UID><Cat></Cat><ID>A</ID><SEQ>GAGTCGCCCTCCAAGTCACT</SEQ><NAME></NAME>"
+      "<OWNER></OWNER><L>20</L><Q>0</Q><TM>0</TM><details></details></primer>\n"
+      "<primer><UID>0000001</UID><Cat></Cat><ID>B</ID><SEQ>ACGTACGTACGTACGTACGT</SEQ><NAME></NAME>"
+      "<OWNER></OWNER><L>20</L><Q>0</Q><TM>0</TM><details></details></primer>\n";
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+  for (const std::string& command :
+       {"list " + shellQuoted(list),
+        "pcr --matches --target " + kTarget + " --primers " + shellQuoted(list)}) {
+    SCOPED_TRACE(command);
+    const CliRun run = runCli(command);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "quillon-cli: " + list.string() +
+                           ": 1 primer(s) had a missing or repeated identifier and were given "
+                           "new ones.\n");
+    EXPECT_NE(run.out.find("\n"), std::string::npos);
+  }
+}
+
 TEST(CliNumbers, ZeroReadsAlikeHoweverItIsWritten) {
   const std::string pcr = "pcr --target " + kTarget + " --primers " + kPrimers + " --skip-title";
   const CliRun zero = runCli(pcr + " --limit 0");
@@ -178,8 +204,8 @@ TEST(CliOutput, AWriteErrorOnStandardOutputFailsTheRun) {
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
     // design's summary goes to standard error before its table.
     const std::string text = testing::fileText(err);
-    EXPECT_TRUE(text.ends_with(
-        "quillon-cli: cannot write to standard output: No space left on device.\n"))
+    EXPECT_TRUE(
+        text.ends_with("quillon-cli: cannot write to standard output: No space left on device.\n"))
         << text;
     EXPECT_EQ(text.find("quillon-cli:"), text.rfind("quillon-cli:")) << text;
   }
