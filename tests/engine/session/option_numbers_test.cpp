@@ -19,10 +19,18 @@ struct RangeCase {
 
 TEST(OptionNumbers, ClosedRangesKeepThePreferencesLimits) {
   const std::vector<RangeCase> cases = {
-      {"50-68", true, 50, 68},  {"040-075", true, 40, 75}, {"60-60", false, 0, 0},
-      {"68-50", false, 0, 0},   {"39-60", false, 0, 0},    {"50-76", false, 0, 0},
-      {"50-", false, 0, 0},     {"-60", false, 0, 0},      {"50to60", false, 0, 0},
-      {"50-60-70", false, 0, 0}, {"", false, 0, 0},        {"+50-60", false, 0, 0},
+      {"50-68", true, 50, 68},
+      {"040-075", true, 40, 75},
+      {"60-60", false, 0, 0},
+      {"68-50", false, 0, 0},
+      {"39-60", false, 0, 0},
+      {"50-76", false, 0, 0},
+      {"50-", false, 0, 0},
+      {"-60", false, 0, 0},
+      {"50to60", false, 0, 0},
+      {"50-60-70", false, 0, 0},
+      {"", false, 0, 0},
+      {"+50-60", false, 0, 0},
       {"99999999999999999999-1", false, 0, 0},
   };
   for (const RangeCase& c : cases) {

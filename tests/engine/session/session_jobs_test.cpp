@@ -57,7 +57,8 @@ TEST_F(SessionJobs, PcrRunGivesTheProductWithItsFigures) {
   Workspace workspace;
   workspace.setTarget("synthetic", targetWithProduct(7));
   TaskProgress progress;
-  const TaskOutcome<PcrRunResult> outcome = runPcr(preparePcrRun(workspace, pcrSettings()), progress);
+  const TaskOutcome<PcrRunResult> outcome =
+      runPcr(preparePcrRun(workspace, pcrSettings()), progress);
   ASSERT_EQ(outcome.end, TaskEnd::Done);
   ASSERT_EQ(outcome.value->amplicons.size(), 1u);
   const PcrAmplicon& amplicon = outcome.value->amplicons.front();
@@ -208,8 +209,8 @@ TEST_F(SessionJobs, ResultsAreTheSameForAnyThreadCount) {
     ASSERT_EQ(found.end, TaskEnd::Done);
     std::vector<std::int64_t> figures;
     for (const PcrAmplicon& amplicon : found.value->amplicons) {
-      figures.insert(figures.end(), {amplicon.start, amplicon.end, amplicon.score,
-                                     amplicon.annealingTm});
+      figures.insert(figures.end(),
+                     {amplicon.start, amplicon.end, amplicon.score, amplicon.annealingTm});
     }
     ampliconFigures.push_back(figures);
 
