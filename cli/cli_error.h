@@ -10,10 +10,10 @@ namespace quillon::cli {
 // Status of a run that failed on bad input or bad options.
 inline constexpr int kBadInputStatus = 2;
 
-// Prints one line on standard error and ends the run with status 2. A line end inside the
-// message (a file name may hold one) is written as \n, so that scripts always read one line.
-[[noreturn]] inline void failWith(std::string_view message) {
-  std::string line;
+// A message as one line of standard error: a line end inside it (a file name may hold one)
+// is written as \n, so that scripts always read one line per message.
+inline std::string messageLine(std::string_view message) {
+  std::string line = "quillon-cli: ";
   for (const char c : message) {
     if (c == '\n') {
       line += "\\n";
@@ -23,7 +23,15 @@ inline constexpr int kBadInputStatus = 2;
       line += c;
     }
   }
-  std::cerr << "quillon-cli: " << line << "\n";
+  return line + "\n";
+}
+
+// A notice that lets the run go on (a primer renumbered, a search stopped at its limit).
+inline void printNotice(std::string_view message) { std::cerr << messageLine(message); }
+
+// Prints one line on standard error and ends the run with status 2.
+[[noreturn]] inline void failWith(std::string_view message) {
+  std::cerr << messageLine(message);
   std::exit(kBadInputStatus);
 }
 

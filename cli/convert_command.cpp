@@ -2,9 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "cli/cli_error.h"
 #include "cli/commands.h"
-#include "engine/targets/target_file_reader.h"
+#include "engine/session/workspace.h"
 
 namespace quillon::cli {
 namespace {
@@ -17,14 +16,7 @@ void printAsFasta(const TargetReading& target) {
     out.append(target.sequence, at, kFastaLineWidth);
     out += '\n';
   }
-  std::cout << out << std::flush;
-}
-
-void convertTarget(const std::string& file) {
-  const TargetReading target = readTargetFile(file);
-  if (target.refusal == TargetRefusal::Unreadable) failWith(target.message);
-  if (!target.accepted()) failWith(file + ": " + target.message);
-  printAsFasta(target);
+  std::cout << out;
 }
 
 }  // namespace
@@ -33,7 +25,7 @@ void addConvertCommand(CLI::App& app) {
   auto* command = app.add_subcommand("convert", "Read a file and write it in a plain format");
   auto target = std::make_shared<std::string>();
   command->add_option("--target", *target, "Target sequence file to print as FASTA")->required();
-  command->callback([target] { convertTarget(*target); });
+  command->callback([target] { printAsFasta(readUsableTarget(*target)); });
 }
 
 }  // namespace quillon::cli

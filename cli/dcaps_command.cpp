@@ -1,21 +1,12 @@
 #include <CLI/CLI.hpp>
-#include <filesystem>
-#include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
-#include "cli/sequence_args.h"
-#include "engine/dcaps/dcaps_analysis.h"
-#include "engine/enzymes/enzyme_database_init.h"
-#include "engine/enzymes/enzyme_list_file.h"
-#include "engine/enzymes/rebase_file.h"
-#include "engine/enzymes/rebase_reader.h"
-#include "engine/io/file_io.h"
-#include "engine/io/input_limits.h"
-#include "engine/targets/target_file_reader.h"
+#include "cli/table_output.h"
+#include "cli/task_runner.h"
+#include "engine/session/marker_run.h"
 
 namespace quillon::cli {
 namespace {
@@ -26,69 +17,26 @@ struct DcapsOptions {
   std::string enzymes;
 };
 
-constexpr std::string_view kRebaseSupplierHeader = "REBASE codes for commercial sources of enzymes";
-
-// The enzymes of a file given on the command line: the user's enzyme list, or a REBASE
-// data file in the withrefm layout. Anything wrong with it ends the run.
-EnzymeDatabase enzymesOfFile(const std::string& file) {
-  const std::string text = readWholeFile(file, kMaxEnzymeFileBytes, "an enzyme file");
-  const std::string fileName = std::filesystem::path(file).filename().string();
-  if (text.starts_with(kEnzymeListTitle)) {
-    EnzymeListReading reading = LoadRE_File(text, fileName);
-    if (reading.status != EnzymeListStatus::Loaded) failWith(file + ": " + reading.message);
-    return std::move(reading.database);
+void printRows(const MarkerRunResult& result) {
+  TableOutput out{"enzyme", "site",   "target",  "analysis",  "version",
+                  "strand", "primer", "next_up", "next_down", "index"};
+  for (const dCAPSRow& row : result.rows) {
+    for (const std::string& cell : row) out.cell(cell);
+    out.endRow();
   }
-  if (text.find(kRebaseSupplierHeader) != std::string::npos) {
-    RebaseReading reading = readRebase(text);
-    if (reading.corrupted) failWith(file + ": " + reading.message);
-    return std::move(reading.database);
-  }
-  failWith(file + " is neither an enzyme list file nor a REBASE data file.");
-}
-
-EnzymeDatabase shippedEnzymes() {
-  x_REBase_MAIN rebase(findRebaseFile().value_or(std::filesystem::path()));
-  EnzymeDatabaseLoad load = enzymesFromRebase(rebase);
-  if (!load.messages.empty()) failWith(load.messages.front());
-  return std::move(load.database);
-}
-
-void printRow(const dCAPSRow& row) {
-  std::string line;
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    if (i > 0) line += '\t';
-    line += row[i];
-  }
-  std::cout << line << '\n';
 }
 
 void runDcaps(const DcapsOptions& options) {
-  const TargetReading target = readTargetFile(options.target);
-  if (target.refusal == TargetRefusal::Unreadable) failWith(target.message);
-  if (!target.accepted()) failWith(options.target + ": " + target.message);
-  const EnzymeDatabase enzymes =
-      options.enzymes.empty() ? shippedEnzymes() : enzymesOfFile(options.enzymes);
-
-  const std::string substitution = options.substitution;
-  bool asked = false;
-  const dCAPSAnalysis analysis = dCAPSAnalyse(
-      target.sequence,
-      [&substitution, &asked](const dCAPSQuestion&) {
-        asked = true;
-        return std::optional<std::string>(substitution);
-      },
-      enzymes.REArray, standardScoringTables());
-  // Refused before the substitution was asked for: the target has no usable SNP.
-  if (analysis.outcome != dCAPSOutcome::Done && !asked) {
-    failWith(options.target + ": " + analysis.message);
-  }
-  if (analysis.outcome != dCAPSOutcome::Done) failWith(analysis.message);
-
-  dCAPSRow headings = dCAPSColumnHeadings();
-  headings[kdCAPSIndexColumn] = "Index";
-  printRow(headings);
-  for (const dCAPSRow& row : analysis.rows) printRow(row);
-  std::cout << std::flush;
+  Workspace workspace;
+  workspace.loadTarget(options.target);
+  MarkerRunSettings settings;
+  settings.substitution = options.substitution;
+  if (!options.enzymes.empty()) settings.enzymeFile = options.enzymes;
+  const MarkerJob job = prepareMarkerRun(workspace, std::move(settings));
+  const MarkerRunResult result =
+      runJob<MarkerRunResult>([&job](TaskProgress& progress) { return runMarkers(job, progress); });
+  for (const std::string& notice : result.notices) printNotice(notice);
+  printRows(result);
 }
 
 }  // namespace

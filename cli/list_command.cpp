@@ -1,38 +1,30 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <memory>
 #include <string>
 
-#include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/primer_files.h"
-#include "cli/sequence_args.h"
-#include "engine/analysis/primer_rater.h"
+#include "cli/table_output.h"
+#include "engine/session/job_primers.h"
 
 namespace quillon::cli {
 namespace {
 
-// Every primer is rated afresh with the standard quality settings and the standard preset's
-// tables, whatever a file says, so the output depends on the sequences alone.
-void rateAgain(PrimerStore& store) {
-  const PrimerRater rater = makePrimerRater(QualitySettings{}, standardScoringTables());
-  for (PrimerRecord& record : store.primers()) rater(record);
-}
-
-void printPrimers(const PrimerStore& store) {
-  for (const PrimerRecord& record : store.primers()) {
-    std::cout << oneLine(record[kIDColumn]) << '\t' << oneLine(record[kSequenceColumn]) << '\t'
-              << record[kLengthColumn] << '\t' << oneLine(record[kQualityColumn]) << '\t'
-              << oneLine(record[kTMColumn]) << '\n';
-  }
-}
-
 void runList(const PrimerFileOptions& options) {
-  ReadPrimers read = readPrimerFile(options);
-  rateAgain(read.store);
-  printPrimers(read.store);
-  std::cout.flush();
-  if (!read.problems.empty()) failWith(options.file + ": " + read.problems.front());
+  // Every primer is rated afresh with the standard quality settings and the standard
+  // preset's tables, whatever a file says, so the output depends on the sequences alone.
+  const JobPrimers primers =
+      readJobPrimers(options.request(), QualitySettings{}, standardScoringTables());
+  printNotices(primers.notices);
+  TableOutput out{"id", "sequence", "length", "quality", "tm"};
+  for (const PrimerRecord& record : primers.store.primers()) {
+    out.cell(record[kIDColumn])
+        .cell(record[kSequenceColumn])
+        .cell(record[kLengthColumn])
+        .cell(record[kQualityColumn])
+        .cell(record[kTMColumn])
+        .endRow();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/table_output.h"
 #include "engine/app_version.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/user_error.h"
@@ -40,5 +41,8 @@ int main(int argc, char** argv) {
     // run short on a file near them.
     quillon::cli::failWith("not enough memory for this input.");
   }
+  // A full disk shows only when the last of the output is written: a cut result must not
+  // end with status 0.
+  quillon::cli::requireOutputWritten();
   return 0;
 }

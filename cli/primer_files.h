@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/primers/primer_store.h"
+#include "engine/primers/primer_file_reader.h"
 
 namespace quillon::cli {
 
@@ -12,24 +12,17 @@ namespace quillon::cli {
 // semicolon-separated file whose columns are given in order.
 struct PrimerFileOptions {
   std::string file;
-  std::vector<std::string> columns{"sequence", "id"};
+  std::vector<std::string> columns;  // none given: sequence and id, wherever they stand
   bool skipTitle = false;
+
+  // The engine's request; throws UserError for an unknown column name.
+  PrimerFileRequest request() const;
 };
 
 // The --columns and --skip-title options of delimited files.
 void addDelimitedOptions(CLI::App& command, PrimerFileOptions& options);
 
-// The primers read, with the problems that still let the readable ones through.
-struct ReadPrimers {
-  PrimerStore store;
-  std::vector<std::string> problems;
-};
-
-// Reads the file as its content calls for; a file that cannot be read ends the run with a
-// line naming it and status 2.
-ReadPrimers readPrimerFile(const PrimerFileOptions& options);
-
-// A cell on one output line: tabs and line ends would break the columns.
-std::string oneLine(std::string text);
+// Prints each notice on standard error, one line each.
+void printNotices(const std::vector<std::string>& notices);
 
 }  // namespace quillon::cli

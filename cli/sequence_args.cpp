@@ -5,19 +5,17 @@
 #include "cli/cli_error.h"
 #include "engine/sequence/primer_sequence.h"
 #include "engine/sequence/sequence_ops.h"
+#include "engine/session/sequence_input.h"
+#include "engine/user_error.h"
 
 namespace quillon::cli {
 
 void requireSequence(std::string_view sequence, std::string_view what,
                      std::string_view extraAllowed) {
-  if (sequence.empty())
-    failWith(std::string(what) + " is empty: give a sequence of IUPAC letters.");
-  for (char c : sequence) {
-    if (kDegenerateAlphabet.find(c) == std::string_view::npos &&
-        extraAllowed.find(c) == std::string_view::npos) {
-      failWith(std::string(what) + " \"" + std::string(sequence) + "\" holds '" +
-               std::string(1, c) + "', which is not an IUPAC nucleotide letter.");
-    }
+  try {
+    quillon::requireSequence(sequence, what, extraAllowed);
+  } catch (const UserError& error) {
+    failWith(error.what());
   }
 }
 
@@ -41,11 +39,6 @@ std::vector<std::string> primerArguments(const std::vector<std::string>& texts,
   std::vector<std::string> primers;
   for (const std::string& text : texts) primers.push_back(primerArgument(text, what));
   return primers;
-}
-
-void requireSequences(const std::vector<std::string>& sequences, std::string_view what) {
-  if (sequences.empty()) failWith("no sequence given.");
-  for (const std::string& sequence : sequences) requireSequence(sequence, what);
 }
 
 }  // namespace quillon::cli

@@ -14,7 +14,6 @@ namespace quillon::cli {
 // for a site position outside the target. Bad input ends the run with status 2.
 void requireSequence(std::string_view sequence, std::string_view what,
                      std::string_view extraAllowed = {});
-void requireSequences(const std::vector<std::string>& sequences, std::string_view what);
 
 // A primer given on the command line, cleaned as the primer files clean theirs (U read as T,
 // other letters that are no code read as N, other characters removed), so that the same text

@@ -1,11 +1,11 @@
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/sequence_args.h"
+#include "cli/table_output.h"
 #include "engine/analysis/melting_temperature.h"
 #include "engine/analysis/quality_settings.h"
 
@@ -22,11 +22,12 @@ void addTmCommand(CLI::App& app) {
     const std::vector<std::string> primers = primerArguments(*sequences, "sequence");
     for (const std::string& sequence : primers) checkTmSequence(sequence);
     const QualitySettings settings;
+    TableOutput out{"sequence", "tm"};
     for (const std::string& sequence : primers) {
       char tm[32];
       std::snprintf(tm, sizeof tm, "%.2f",
                     static_cast<double>(TMmethodNN(sequence, true, settings.DegAnalysisLimit)));
-      std::cout << sequence << '\t' << tm << '\n';
+      out.cell(sequence).cell(tm).endRow();
     }
   });
 }

@@ -18,17 +18,23 @@ TEST(CliTm, PrintsOneLinePerSequence) {
   const CliRun run = runCli("tm ACGTACGTACGTACGTACGT acgtacgtacgtacgtacgt NNNNNACGTACGT");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
+            "#sequence\ttm\n"
             "ACGTACGTACGTACGTACGT\t55.46\n"
             "acgtacgtacgtacgtacgt\t55.46\n"
             "NNNNNACGTACGT\t-1.00\n");
 }
 
+const std::string kRateHeader =
+    "#sequence\tlength\tnote\ttm\ttm_class\tgc\tgc_class\tend_stability\tend_stability_class\t"
+    "complexity\tcomplexity_class\tself_end_dimer\tself_end_dimer_class\n";
+
 TEST(CliRate, PrintsEveryCriterionWithItsClass) {
   const CliRun run = runCli("rate AGCTGACCTGAAGGCATTCA AGCTGACCTGAAGGCATTCR");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "AGCTGACCTGAAGGCATTCA\t20\t100\t56\tGood\t50\tGood\t2\tGood\t88\tGood\t0\tGood\n"
-            "AGCTGACCTGAAGGCATTCR\t20\tND\t\tND\tND\tND\tND\tND\tND\tND\tND\tND\n");
+            kRateHeader +
+                "AGCTGACCTGAAGGCATTCA\t20\t100\t56\tGood\t50\tGood\t2\tGood\t88\tGood\t0\tGood\n"
+                "AGCTGACCTGAAGGCATTCR\t20\tND\t\tND\tND\tND\tND\tND\tND\tND\tND\tND\n");
 }
 
 TEST(CliRate, RangesAndLimitCanBeChanged) {
@@ -36,8 +42,9 @@ TEST(CliRate, RangesAndLimitCanBeChanged) {
   // 30-45 (half-width 7.5): dev 0.66666669 in 32 bits, 20.0000006 points, note 72.
   const CliRun run = runCli("rate --tm 57-67 --gc 30-45 AGCTGACCTGAAGGCATTCA");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "AGCTGACCTGAAGGCATTCA\t20\t72\t56\tBad\t50\tBad\t2\tGood\t88\tGood\t0\tGood\n");
+  EXPECT_EQ(
+      run.out,
+      kRateHeader + "AGCTGACCTGAAGGCATTCA\t20\t72\t56\tBad\t50\tBad\t2\tGood\t88\tGood\t0\tGood\n");
 
   const CliRun limited = runCli("rate --deg 2 nnnggatccAGCTGACCTGAAGGCATTCA");
   EXPECT_EQ(limited.status, 0);
@@ -100,7 +107,8 @@ TEST(CliInput, PrimerArgumentsAreCleanedAsPrimerFilesAreWithANotice) {
 
   const CliRun typo = runCli("rate AGCTGACCXGAAGGCATTCA");
   EXPECT_EQ(typo.status, 0);
-  EXPECT_EQ(typo.out.substr(0, typo.out.find('\t')), "AGCTGACCNGAAGGCATTCA");
+  const std::string row = typo.out.substr(typo.out.find('\n') + 1);
+  EXPECT_EQ(row.substr(0, row.find('\t')), "AGCTGACCNGAAGGCATTCA");
   EXPECT_NE(typo.err.find("\"AGCTGACCXGAAGGCATTCA\" was read as AGCTGACCNGAAGGCATTCA"),
             std::string::npos)
       << typo.err;

@@ -33,8 +33,7 @@ std::string dataFile(const std::string& name) {
 }
 
 const std::string kHeader =
-    "Name\tRE site\tTarget seq.\tAnalysis type\tVersion\tStrand\tSuggested primer\tNext up\tNext "
-    "Dwn\tIndex";
+    "#enzyme\tsite\ttarget\tanalysis\tversion\tstrand\tprimer\tnext_up\tnext_down\tindex";
 
 class DcapsCommand : public ::testing::Test {
  protected:

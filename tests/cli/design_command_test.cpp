@@ -21,7 +21,9 @@ const std::string kMito =
     std::string("design --target '") + QUILLON_TEST_DATA_DIR + "/design/mito_3kb.fasta' ";
 const std::string kMarked =
     std::string("design --target '") + QUILLON_TEST_DATA_DIR + "/design/mito_1200_marked.fasta' ";
-const std::string kHeader = "Forward primer\tPos.\tTM\tQ\tReverse primer\tPos.\tTM\tQ\tLength\tQ";
+const std::string kHeader =
+    "#forward\tforward_position\tforward_tm\tforward_quality\treverse\treverse_position\t"
+    "reverse_tm\treverse_quality\tamplicon_length\tpair_score";
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;

@@ -26,6 +26,7 @@ TEST(ListCommand, PrintsAPrimerListFileRatedAfresh) {
   const CliRun run = runCli("list " + shellQuoted(kData / "old_version_1_6_1.qpl"));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
+            "#id\tsequence\tlength\tquality\ttm\n"
             "Pr0001\tACGTACGTACGT\t12\t0\t39\n"
             "Pr0002\tTTTTAAAACCCC\t12\t0\t29\n"
             "Pr0003\tGGGCCCAAATTT\t12\t37\t37\n");
@@ -35,20 +36,23 @@ TEST(ListCommand, PrintsDelimitedAndFastaFiles) {
   const CliRun tab = runCli("list --skip-title " + shellQuoted(kData / "sequence_and_id_tab.txt"));
   EXPECT_EQ(tab.status, 0) << tab.err;
   EXPECT_EQ(tab.out,
+            "#id\tsequence\tlength\tquality\ttm\n"
             "Pr0001\tACGTACGTAC\t10\t4\t27\n"
             "Pr0002\tggccttaaNN\t10\tND\t\n"
             "Pr0003\tTTTTGGGG\t8\t0\t13\n");
   const CliRun fasta = runCli("list " + shellQuoted(kData / "primers.fasta"));
   EXPECT_EQ(fasta.status, 0) << fasta.err;
-  EXPECT_EQ(fasta.out, "Pr0001 forward\tACGTACGTACGT\t12\t0\t39\nPr0002\tggcctt\t6\t0\t-2\n");
+  EXPECT_EQ(fasta.out,
+            "#id\tsequence\tlength\tquality\ttm\n"
+            "Pr0001 forward\tACGTACGTACGT\t12\t0\t39\nPr0002\tggcctt\t6\t0\t-2\n");
 }
 
 TEST(ListCommand, MalformedFilesGiveOneLineAndStatus2) {
   const fs::path cut = kData / "cut_short.qpl";
   const CliRun run = runCli("list " + shellQuoted(cut));
+  // A list read in part is refused as every command refuses it: nothing is printed.
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out.find("Pr0003"), std::string::npos);
-  EXPECT_NE(run.out.find("Pr0002"), std::string::npos);
+  EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(cut.string()), std::string::npos);
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
 

@@ -160,7 +160,7 @@ TEST(PcrSearchEquivalence, SeedsOfMoreVariantsThanTargetWindowsEqualTheLiteralSe
   // answers by a pass over the target instead of a look-up per variant.
   RandomInputs random(4096);
   std::int64_t records = 0;
-  for (int round = 0; round < 25; ++round) {
+  for (int round = 0; round < 40; ++round) {
     std::string target = random.target();
     target.resize(std::min<std::size_t>(target.size(), 1200));
     CheckedPrimers primers;

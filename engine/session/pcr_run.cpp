@@ -1,0 +1,109 @@
+#include "engine/session/pcr_run.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/pcr/amplicon.h"
+#include "engine/pcr/checked_primers.h"
+#include "engine/session/job_primers.h"
+#include "engine/session/option_numbers.h"
+#include "engine/user_error.h"
+
+namespace quillon {
+namespace {
+
+void requireWithin(std::int64_t value, IntegerRange range, const char* what) {
+  if (value < range.min || value > range.max) {
+    throw UserError(std::string(what) + " must lie between " + std::to_string(range.min) + " and " +
+                    std::to_string(range.max) + " (got " + std::to_string(value) + ").");
+  }
+}
+
+PcrAmplicon figuresOf(AmplificationClass& amplicon,
+                      std::span<const PrimerMatchQueueElement> matches,
+                      const IndexedTarget& target) {
+  const PrimerMatchQueueElement& forward = matches[static_cast<std::size_t>(amplicon.PrimerF - 1)];
+  const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(amplicon.PrimerB - 1)];
+  PcrAmplicon figures;
+  figures.forwardId = forward.PrimerID;
+  figures.reverseId = reverse.PrimerID;
+  figures.start = amplicon.MatchStart;
+  figures.end = amplicon.MatchEnd - 1;
+  figures.size = amplicon.size();
+  figures.gcPercent = amplicon.GCpercent;
+  figures.annealingTm =
+      static_cast<std::int64_t>(TAcalculation(amplicon, forward, reverse, target));
+  figures.score = amplicon.AmpliconScore;
+  return figures;
+}
+
+std::vector<PcrAmplicon> amplicons(const PcrJob& job,
+                                   std::span<const PrimerMatchQueueElement> matches,
+                                   TaskProgress& progress) {
+  const IndexedTarget& target = *job.target->indexed;
+  const std::int64_t limit =
+      job.settings.ampliconLimit == 0 ? target.length() : job.settings.ampliconLimit;
+  std::vector<AmplificationClass> found = CreateAmplifiedSequence(matches, limit, target);
+  progress.startPhase("Scoring amplicons", std::ssize(found));
+  scoreAmplicons(found, matches, job.target->profile, job.quality, *job.tables);
+  std::vector<PcrAmplicon> figures;
+  figures.reserve(found.size());
+  for (AmplificationClass& amplicon : found) {
+    figures.push_back(figuresOf(amplicon, matches, target));
+    progress.advance();
+  }
+  return figures;
+}
+
+}  // namespace
+
+void checkPcrRun(const PcrRunSettings& settings) {
+  if (settings.primers.file.empty()) throw UserError("No primer file given.");
+  requireWithin(settings.ampliconLimit, kAmpliconLimitRange, "The amplicon limit");
+  requireWithin(settings.maxMatches, kMatchCountRange, "The largest number of matches");
+  requireWithin(settings.threads, kThreadCountRange, "The number of threads");
+}
+
+PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings) {
+  checkPcrRun(settings);
+  PcrJob job{std::move(settings), workspace.requireTarget(), workspace.preset(), workspace.tables(),
+             workspace.qualitySettings()};
+  checkQualitySettings(job.quality);
+  return job;
+}
+
+TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress) {
+  progress.startPhase("Reading the primers", 1);
+  JobPrimers primers = readJobPrimers(job.settings.primers, job.quality, *job.tables);
+  if (progress.cancelled()) return TaskOutcome<PcrRunResult>::cancelled();
+
+  PcrSearchSettings search;
+  search.preset = job.preset;
+  search.MatchMaxNumber = job.settings.maxMatches;
+  search.threads = job.settings.threads;
+  search.DegAnalysisLimit = job.quality.DegAnalysisLimit;
+  checkPcrSearchSettings(search);
+  progress.startPhase("Searching primer sites", primers.store.primerCount());
+  const CheckedPrimers checked = checkedPrimersOf(primers.store.primers());
+  PcrSearchResult found = RunPCR_Thread(*job.target->indexed, checked, search, &progress);
+  if (found.stop == SearchStop::Cancelled) return TaskOutcome<PcrRunResult>::cancelled();
+  if (found.stop == SearchStop::Error) {
+    throw UserError("the search failed: " + found.errorMessage);
+  }
+
+  PcrRunResult result;
+  result.stop = found.stop;
+  result.warnings = std::move(primers.notices);
+  // The search passes over primers with more variants than the limit: say which.
+  const std::string tooDegenerate = tooDegenerateNotice(
+      tooDegeneratePrimers(checked, search.DegAnalysisLimit), search.DegAnalysisLimit);
+  if (!tooDegenerate.empty()) result.warnings.push_back(tooDegenerate);
+  if (!found.warning.empty()) result.warnings.push_back(found.warning);
+  const auto records = found.queue.records();
+  if (!job.settings.matchesOnly) result.amplicons = amplicons(job, records, progress);
+  result.queue = std::move(found.queue);
+  if (progress.cancelled()) return TaskOutcome<PcrRunResult>::cancelled();
+  return TaskOutcome<PcrRunResult>::done(std::move(result));
+}
+
+}  // namespace quillon

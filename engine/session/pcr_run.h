@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/analysis/quality_settings.h"
+#include "engine/hybridisation/match_preset.h"
+#include "engine/hybridisation/scoring_tables.h"
+#include "engine/pcr/match_queue.h"
+#include "engine/pcr/pcr_search.h"
+#include "engine/primers/primer_file_reader.h"
+#include "engine/session/workspace.h"
+#include "engine/tasks/task_outcome.h"
+#include "engine/tasks/task_progress.h"
+
+namespace quillon {
+
+// What an in-silico PCR run is asked for, with the defaults of a batch run.
+struct PcrRunSettings {
+  PrimerFileRequest primers;
+  // Largest distance between the starts of an amplicon's two primers; 0 for no limit.
+  std::int64_t ampliconLimit = 0;
+  // The search stops after the primer that brings the matches above this; 0 for no limit.
+  std::int64_t maxMatches = 0;
+  // Worker threads; 0 for one per core. The result is the same for any number.
+  std::int64_t threads = 0;
+  // Only the matches are wanted: no amplicon is paired or scored.
+  bool matchesOnly = false;
+};
+
+// Throws UserError naming the first setting that cannot be used, before any work.
+void checkPcrRun(const PcrRunSettings& settings);
+
+// One product with its figures, as the result list shows it.
+struct PcrAmplicon {
+  std::string forwardId;
+  std::string reverseId;
+  std::int64_t start = 0;  // 1-based, the forward primer's 5' base
+  std::int64_t end = 0;    // 1-based, the reverse primer's 5' base
+  std::int64_t size = 0;
+  double gcPercent = 0;
+  std::int64_t annealingTm = 0;  // suggested Ta, degrees Celsius
+  std::int64_t score = 0;
+};
+
+struct PcrRunResult {
+  // Every match, in the order of the search.
+  MatchQueue queue;
+  // The amplicons and their figures; empty when only the matches were asked for.
+  std::vector<PcrAmplicon> amplicons;
+  // For the user, each in one line: the primer file's notices, the match-limit warning.
+  std::vector<std::string> warnings;
+  SearchStop stop = SearchStop::Finished;
+
+  // The matches, slot 0 and the end marker left out.
+  std::span<const PrimerMatchQueueElement> matches() const { return queue.records(); }
+};
+
+// A run ready to start: the settings checked, the target snapshot and the tables of the
+// workspace taken, so the workspace may change while it runs.
+struct PcrJob {
+  PcrRunSettings settings;
+  std::shared_ptr<const TargetSnapshot> target;
+  MATCH_preset preset;
+  std::shared_ptr<const ScoringTables> tables;
+  QualitySettings quality;
+};
+
+// Checks the settings and takes what the run needs from the workspace; throws UserError.
+PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings);
+
+// Reads and rates the primers ("Reading the primers"), searches them ("Searching primer
+// sites"), pairs and scores the amplicons ("Scoring amplicons"). Ends as done, as cancelled
+// (with nothing), or as failed with the UserError of a primer file that cannot be used.
+TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress);
+
+}  // namespace quillon
