@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 #include <new>
 
@@ -10,6 +11,9 @@
 #include "engine/user_error.h"
 
 int main(int argc, char** argv) {
+  // Output past the file-size limit (ulimit -f) then fails as a write error, reported with
+  // status 2, instead of killing the run with a truncated file.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Quillon batch front end: the engine of Quillon for scripts and benchmarks"};
   app.set_version_flag("--version", "quillon-cli " + quillon::getAppVersionNumber());
   app.require_subcommand(1);

@@ -6,19 +6,13 @@
 
 #include "engine/design/design_start.h"
 #include "engine/design/imposed_primer_search.h"
+#include "engine/session/option_numbers.h"
 #include "engine/session/sequence_input.h"
 #include "engine/texts/localized_texts.h"
 #include "engine/user_error.h"
 
 namespace quillon {
 namespace {
-
-void requireWithin(std::int64_t value, IntegerRange range, const char* what) {
-  if (value < range.min || value > range.max) {
-    throw UserError(std::string(what) + " must lie between " + std::to_string(range.min) + " and " +
-                    std::to_string(range.max) + " (got " + std::to_string(value) + ").");
-  }
-}
 
 void requireOnTarget(std::int64_t low, std::int64_t high, const char* what,
                      std::int64_t targetLength) {
@@ -36,15 +30,15 @@ void checkDesignRun(const DesignRunSettings& settings, const QualitySettings& qu
   // The rating of every candidate depends on these: checked as a rating checks them.
   checkQualitySettings(quality);
   const DesignParameters& p = settings.parameters;
-  requireWithin(p.Lmin, kPrimerLengthRange, "The shortest primer length");
-  requireWithin(p.Lmax, kPrimerLengthRange, "The longest primer length");
+  requireSettingWithin(p.Lmin, kPrimerLengthRange, "The shortest primer length");
+  requireSettingWithin(p.Lmax, kPrimerLengthRange, "The longest primer length");
   if (p.Lmin > p.Lmax) throw UserError("The primer lengths end before they start.");
-  requireWithin(p.Qmin, kDesignQualityRange, "The lowest primer quality");
-  requireWithin(p.dTM, kTmDifferenceRange, "The Tm difference");
-  requireWithin(p.Npairs, kKeptPairsRange, "The number of pairs kept");
-  requireWithin(p.GCclamp, kGCClampRange, "The GC clamp");
+  requireSettingWithin(p.Qmin, kDesignQualityRange, "The lowest primer quality");
+  requireSettingWithin(p.dTM, kTmDifferenceRange, "The Tm difference");
+  requireSettingWithin(p.Npairs, kKeptPairsRange, "The number of pairs kept");
+  requireSettingWithin(p.GCclamp, kGCClampRange, "The GC clamp");
   if (p.OnlyLowercaseAttheEndOption) {
-    requireWithin(p.LowerCaseAtEndXvalue, kLowerCaseEndRange, "The lower-case 3' end");
+    requireSettingWithin(p.LowerCaseAtEndXvalue, kLowerCaseEndRange, "The lower-case 3' end");
   }
   if (p.noLowerCaseOption && p.OnlyLowercaseAttheEndOption) {
     throw UserError("Avoid lower case or aim the 3' ends at it, not both.");
@@ -57,7 +51,7 @@ void checkDesignRun(const DesignRunSettings& settings, const QualitySettings& qu
   if (p.LAmpMin < 0 || p.LAmpMax < 0) throw UserError("The amplicon length cannot be negative.");
   if (p.imposedFprim) requireSequence(*p.imposedFprim, "The imposed forward primer");
   if (p.imposedBprim) requireSequence(*p.imposedBprim, "The imposed reverse primer");
-  requireWithin(settings.threads, {0, 1'000'000}, "The number of threads");
+  requireSettingWithin(settings.threads, kThreadCountRange, "The number of threads");
 }
 
 DesignJob prepareDesignRun(const Workspace& workspace, DesignRunSettings settings) {

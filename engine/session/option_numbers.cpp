@@ -92,4 +92,11 @@ NumberRange readOpenRange(std::string_view text, std::string_view what, IntegerR
   return range;
 }
 
+void requireSettingWithin(std::int64_t value, IntegerRange limits, std::string_view what) {
+  if (value < limits.min || value > limits.max) {
+    throw UserError(std::string(what) + " must lie between " + limitsText(limits) + " (got " +
+                    std::to_string(value) + ").");
+  }
+}
+
 }  // namespace quillon

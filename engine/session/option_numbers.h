@@ -35,6 +35,10 @@ NumberRange readClosedRange(std::string_view text, std::string_view what, Intege
 // sides within `limits` (0 aside); when both are given, A is not after B.
 NumberRange readOpenRange(std::string_view text, std::string_view what, IntegerRange limits);
 
+// A setting that is already a number (a field of a window, a struct filled by a caller)
+// within `limits`; `what` names it ("The GC clamp").
+void requireSettingWithin(std::int64_t value, IntegerRange limits, std::string_view what);
+
 // Limits of settings that the preferences window does not hold.
 inline constexpr IntegerRange kThreadCountRange{0, 1'000'000};            // 0: one per core
 inline constexpr IntegerRange kMatchCountRange{0, 1'000'000'000'000};     // 0: no limit

@@ -12,13 +12,6 @@
 namespace quillon {
 namespace {
 
-void requireWithin(std::int64_t value, IntegerRange range, const char* what) {
-  if (value < range.min || value > range.max) {
-    throw UserError(std::string(what) + " must lie between " + std::to_string(range.min) + " and " +
-                    std::to_string(range.max) + " (got " + std::to_string(value) + ").");
-  }
-}
-
 PcrAmplicon figuresOf(AmplificationClass& amplicon,
                       std::span<const PrimerMatchQueueElement> matches,
                       const IndexedTarget& target) {
@@ -59,9 +52,9 @@ std::vector<PcrAmplicon> amplicons(const PcrJob& job,
 
 void checkPcrRun(const PcrRunSettings& settings) {
   if (settings.primers.file.empty()) throw UserError("No primer file given.");
-  requireWithin(settings.ampliconLimit, kAmpliconLimitRange, "The amplicon limit");
-  requireWithin(settings.maxMatches, kMatchCountRange, "The largest number of matches");
-  requireWithin(settings.threads, kThreadCountRange, "The number of threads");
+  requireSettingWithin(settings.ampliconLimit, kAmpliconLimitRange, "The amplicon limit");
+  requireSettingWithin(settings.maxMatches, kMatchCountRange, "The largest number of matches");
+  requireSettingWithin(settings.threads, kThreadCountRange, "The number of threads");
 }
 
 PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings) {
