@@ -63,11 +63,11 @@ struct PrimerMatchQueueElement {
   // The site on the displayed strand, left to right: a space for each position before the
   // start of the target, then the target's letters, cut at its end.
   std::string targetSequence;
-  // For "B" the alignment line is reversed so that it reads along the displayed strand.
+  // For "B" the alignment line is reversed so that it reads along the displayed strand. The
+  // record keeps no other copy of that line: a search may hold a hundred thousand records.
   ScoreClass matchScore;
   std::string direction;
-  std::string identitySequence;  // never filled: the line lives in matchScore
-  float TM = 0.0f;               // the number at the start of the primer's Tm text
+  float TM = 0.0f;  // the number at the start of the primer's Tm text
   // The five-line description once a view has built it, or kEndOfQueue.
   std::string PrimerGeneralInfo;
   std::string MatchColorAsText;  // the primer's family row
