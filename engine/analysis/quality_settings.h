@@ -1,22 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
+
+#include "engine/texts/quality_texts.h"
 
 namespace quillon {
-
-// The interface words the rating writes into primer records and reports. They default
-// to English; the window fills them from the localized text table.
-struct QualityTexts {
-  // Verbal classes 0, 1, 2 (localized keys LGood, LBad, LVeryBad).
-  std::array<std::string, 3> Appreciations{"Good", "Bad", "Very bad"};
-  // A figure that cannot be computed, and the note of a degenerate primer (TUndefined).
-  std::string Undefined = "ND";
-  // Refusal of the check-dimers command, followed by the limit
-  // (TDepassementMaximumAutoriseTestPrimerDimers).
-  std::string TooManyPrimersForDimers = "The maximum of checked primers for this analyse is ";
-};
 
 // The thresholds of primer analysis. The preferences give the ranges and the degeneracy
 // limit; the two cut-offs are fixed. Defaults are those of fresh preferences.

@@ -44,8 +44,8 @@ dCAPSQuestion preparedCAPSQuestion(std::string_view targetText, const LocalizedT
     return question;
   }
   if (const std::int64_t marked = countMarkedBases(targetText); marked > 1) {
-    question.refusal =
-        replacePlaceholder(kdCAPSSeveralMarkedBases, "##COUNT##", groupedDigits(marked));
+    question.refusal = replacePlaceholder(texts.Mulltilinguisme("TdCAPSSeveralMarkedBases"),
+                                          "##COUNT##", groupedDigits(marked));
     return question;
   }
   const std::optional<MarkedSnp> snp = findMarkedSnp(targetText);

@@ -28,14 +28,6 @@ std::optional<MarkedSnp> findMarkedSnp(std::string_view targetText);
 // SNP.
 std::int64_t countMarkedBases(std::string_view targetText);
 
-// The refusal of a target that marks more than one base: a marker is designed for one SNP,
-// and taking the first mark would analyse a base the user may never have meant. "##COUNT##"
-// stands for the number of marked bases.
-inline constexpr std::string_view kdCAPSSeveralMarkedBases =
-    "##COUNT## bases of the target are written in lower case, but a marker is designed for one "
-    "SNP: write only the nucleotide of interest in lower case and the rest of the target in upper "
-    "case.";
-
 // The single-base substitutions that may replace a base, as the question lists them:
 // "c, t, g" for a. Empty for a letter that is not a plain base.
 std::string allowedSubstitutions(char letter);

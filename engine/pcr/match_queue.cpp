@@ -8,15 +8,6 @@
 
 namespace quillon {
 
-MatchQueueTexts MatchQueueTexts::from(const LocalizedTexts& texts) {
-  MatchQueueTexts words;
-  words.TShortLabelPrimer = texts.Mulltilinguisme("TShortLabelPrimer");
-  words.TShortTarget = texts.Mulltilinguisme("TShortTarget");
-  words.TColon = texts.Mulltilinguisme("TColon");
-  words.TToomuchMatches = texts.Mulltilinguisme("TToomuchMatches");
-  return words;
-}
-
 std::string PrimerMatchQueueElement::GetTMasString() const {
   // Halves round away from zero, as number patterns do.
   const double tenths = std::round(static_cast<double>(TM) * 10.0);

@@ -10,20 +10,9 @@
 
 #include "engine/hybridisation/match_quality.h"
 #include "engine/pcr/checked_primers.h"
-#include "engine/texts/localized_texts.h"
+#include "engine/texts/match_queue_texts.h"
 
 namespace quillon {
-
-// The words of a match's description and of the search's warning. They default to English;
-// the window takes them from the localized text table.
-struct MatchQueueTexts {
-  std::string TShortLabelPrimer = "Primer:";
-  std::string TShortTarget = "Cible :";
-  std::string TColon = ": ";
-  std::string TToomuchMatches = "Too much matches ! Skip ##N## last checked primers!";
-
-  static MatchQueueTexts from(const LocalizedTexts& texts);
-};
 
 // The description of the record that closes a finished search.
 inline constexpr std::string_view kEndOfQueue = "##END_OF_QUEUE##";

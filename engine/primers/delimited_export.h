@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/primers/primer_list_texts.h"
 #include "engine/primers/primer_record.h"
 #include "engine/primers/primer_store.h"
+#include "engine/texts/primer_list_texts.h"
 
 namespace quillon {
 

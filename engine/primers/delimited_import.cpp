@@ -5,6 +5,7 @@
 
 #include "engine/primers/primer_comment.h"
 #include "engine/primers/primer_sequence_notices.h"
+#include "engine/primers/too_many_primers.h"
 #include "engine/sequence/color.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/tagged_text.h"

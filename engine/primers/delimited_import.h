@@ -8,9 +8,9 @@
 
 #include "engine/io/input_limits.h"
 #include "engine/primers/delimited_text.h"
-#include "engine/primers/primer_list_texts.h"
 #include "engine/primers/primer_record.h"
 #include "engine/primers/primer_store.h"
+#include "engine/texts/primer_list_texts.h"
 
 namespace quillon {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/primers/primer_sequence_notices.h"
+#include "engine/primers/too_many_primers.h"
 
 namespace quillon {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/io/input_limits.h"
-#include "engine/primers/primer_list_texts.h"
 #include "engine/primers/primer_store.h"
+#include "engine/texts/primer_list_texts.h"
 
 namespace quillon {
 

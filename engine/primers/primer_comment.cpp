@@ -1,9 +1,9 @@
 #include "engine/primers/primer_comment.h"
 
-#include "engine/primers/primer_list_texts.h"
 #include "engine/sequence/markup_escape.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/sequence/text_case.h"
+#include "engine/texts/primer_list_texts.h"
 
 namespace quillon {
 namespace {

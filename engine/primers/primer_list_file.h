@@ -8,12 +8,12 @@
 
 #include "engine/app_version.h"
 #include "engine/io/input_limits.h"
-#include "engine/primers/primer_list_texts.h"
 #include "engine/primers/primer_record.h"
 #include "engine/primers/primer_store.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/sequence/version_compare.h"
 #include "engine/tasks/task_progress.h"
+#include "engine/texts/primer_list_texts.h"
 
 namespace quillon {
 

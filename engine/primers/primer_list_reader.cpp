@@ -6,6 +6,7 @@
 #include "engine/primers/primer_list_file.h"
 #include "engine/primers/primer_sequence_notices.h"
 #include "engine/primers/primer_sort.h"
+#include "engine/primers/too_many_primers.h"
 #include "engine/sequence/markup_escape.h"
 #include "engine/sequence/number_text.h"
 #include "engine/sequence/text_case.h"

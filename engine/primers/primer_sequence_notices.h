@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/primers/primer_list_texts.h"
 #include "engine/sequence/primer_sequence.h"
+#include "engine/texts/primer_list_texts.h"
 
 namespace quillon {
 

@@ -78,6 +78,11 @@ TEST(dCAPSQuestion, RefusesATargetWithMoreThanOneMarkedBaseSayingHowMany) {
                   "the target in upper case.")
         << c.label;
   }
+  // The window shows the refusal in the user's language.
+  EXPECT_EQ(preparedCAPSQuestion(twoMarks, LocalizedTexts("fr")).refusal,
+            "2 bases de la cible sont écrites en minuscule, mais un marqueur est conçu pour un "
+            "seul SNP : écrivez en minuscule seulement le nucléotide d'intérêt et le reste de la "
+            "cible en majuscule.");
   // Upper-case ambiguity codes and unknown bases mark nothing.
   std::string withCodes = target(400, 101, 'g');
   withCodes.replace(200, 6, "NNNRYK");

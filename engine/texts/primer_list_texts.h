@@ -1,14 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/texts/localized_texts.h"
 
 namespace quillon {
 
 // The user-facing texts of the primer list files, import and export, named by their keys
 // in the localized text table and holding the English defaults. The window fills them
-// from the table; the engine and quillon-cli use the defaults.
+// from the table with from(); the engine and quillon-cli use the defaults.
 struct PrimerListTexts {
   std::string TFileCantBeSaved = "The file can't be saved.";
   std::string TFormatHasChanged_part1 =
@@ -70,12 +71,11 @@ struct PrimerListTexts {
       "not rated.";
   // After the first notices of one kind, the number of further primers of that kind.
   std::string TMorePrimerNotices = "... and ##COUNT## more primer(s) like the one above.";
+
+  static PrimerListTexts from(const LocalizedTexts& texts);
 };
 
 // `text` with every `placeholder` replaced by `value`.
 std::string fillPlaceholder(std::string text, std::string_view placeholder, std::string_view value);
-
-// The refusal of a file holding more than `maxPrimers` primers, as a UserError.
-[[noreturn]] void refuseTooManyPrimers(const PrimerListTexts& texts, std::int64_t maxPrimers);
 
 }  // namespace quillon
