@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,8 +34,24 @@ struct BrotherRange {
   std::int64_t size() const { return std::max<std::int64_t>(0, last - first + 1); }
   bool empty() const { return size() == 0; }
   bool contains(std::int64_t index) const { return first <= index && index <= last; }
-  // The indexes in queue order, for a loop.
-  auto indexes() const { return std::views::iota(first, first + size()); }
+  // The indexes in queue order, for a loop. (Written out rather than as a standard iota
+  // view, which clang 14 cannot compile with this standard library.)
+  struct Index {
+    std::int64_t value;
+    std::int64_t operator*() const { return value; }
+    Index& operator++() {
+      ++value;
+      return *this;
+    }
+    bool operator==(const Index&) const = default;
+  };
+  struct Indexes {
+    Index from;
+    Index to;
+    Index begin() const { return from; }
+    Index end() const { return to; }
+  };
+  Indexes indexes() const { return {{first}, {first + size()}}; }
 
   friend bool operator==(const BrotherRange&, const BrotherRange&) = default;
 };
