@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/quality_options.h"
 #include "cli/sequence_args.h"
 #include "cli/table_output.h"
 #include "cli/task_runner.h"
@@ -19,7 +20,7 @@ struct DesignOptions {
   std::string reverseZone;
   std::string amplicon;
   std::string length;
-  std::string tm;
+  QualityOptions quality;  // only --tm is offered
   std::string dtm;
   std::string qmin;
   std::string pairs;
@@ -75,16 +76,6 @@ DesignRunSettings designSettings(const DesignOptions& options) {
   return settings;
 }
 
-QualitySettings qualitySettings(const DesignOptions& options) {
-  QualitySettings quality;
-  if (!options.tm.empty()) {
-    const NumberRange tm = readClosedRange(options.tm, "--tm", kTMRange);
-    quality.TMmin = tm.min;
-    quality.TMmax = tm.max;
-  }
-  return quality;
-}
-
 void printCompletion(const DesignParameters& p) {
   std::cerr << "forward zone: " << p.xFmin << "-" << p.xFmax << "\n"
             << "reverse zone: " << p.xBmin << "-" << p.xBmax << "\n"
@@ -106,7 +97,7 @@ void printPairs(const DesignRunResult& result) {
 void runDesignCommand(const DesignOptions& options) {
   DesignRunSettings settings = designSettings(options);
   Workspace workspace;
-  workspace.setQualitySettings(qualitySettings(options));
+  workspace.setQualitySettings(options.quality.settings());
   workspace.loadTarget(options.target);
   const DesignJob job = prepareDesignRun(workspace, std::move(settings));
   const DesignRunResult result =
@@ -134,7 +125,7 @@ void addDesignCommand(CLI::App& app) {
   command->add_option("--amplicon", options->amplicon,
                       "amplicon length, MIN-MAX (either may be left out)");
   command->add_option("--length", options->length, "primer length, MIN-MAX (default 19-24)");
-  command->add_option("--tm", options->tm,
+  command->add_option("--tm", options->quality.tmRange,
                       "Tm range in degrees Celsius, MIN-MAX within 40-75 (default 50-68)");
   command->add_option("--dtm", options->dtm,
                       "the primers' Tm must differ by less than this (default 3)");

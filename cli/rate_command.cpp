@@ -3,45 +3,24 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/quality_options.h"
 #include "cli/sequence_args.h"
 #include "cli/table_output.h"
 #include "engine/analysis/melting_temperature.h"
 #include "engine/analysis/primer_quality.h"
 #include "engine/sequence/tagged_text.h"
-#include "engine/session/option_numbers.h"
 
 namespace quillon::cli {
 namespace {
 
 struct RateOptions {
   std::vector<std::string> sequences;
-  std::string gcRange;
-  std::string tmRange;
-  std::string degLimit;
+  QualityOptions quality;
 };
-
-QualitySettings qualitySettings(const RateOptions& options) {
-  QualitySettings settings;
-  if (!options.gcRange.empty()) {
-    const NumberRange gc = readClosedRange(options.gcRange, "--gc", kGCRange);
-    settings.GCmin = gc.min;
-    settings.GCmax = gc.max;
-  }
-  if (!options.tmRange.empty()) {
-    const NumberRange tm = readClosedRange(options.tmRange, "--tm", kTMRange);
-    settings.TMmin = tm.min;
-    settings.TMmax = tm.max;
-  }
-  if (!options.degLimit.empty()) {
-    settings.DegAnalysisLimit = readWholeNumber(options.degLimit, "--deg", kDegAnalysisLimitRange);
-  }
-  checkQualitySettings(settings);
-  return settings;
-}
 
 void rate(const RateOptions& options) {
   const std::vector<std::string> primers = primerArguments(options.sequences, "sequence");
-  const QualitySettings settings = qualitySettings(options);
+  const QualitySettings settings = options.quality.settings();
   for (const std::string& sequence : primers) checkTmSequence(sequence);
   TableOutput out{"sequence",
                   "length",
@@ -80,11 +59,11 @@ void addRateCommand(CLI::App& app) {
       "Rate each primer: length, note, Tm text and class, GC, end stability, complexity and "
       "self end-dimer with their classes, tab-separated");
   command->add_option("SEQ", options->sequences, "primer sequences, 5' to 3'")->required();
-  command->add_option("--gc", options->gcRange,
+  command->add_option("--gc", options->quality.gcRange,
                       "GC range in percent, MIN-MAX within 10-90 (default 40-60)");
-  command->add_option("--tm", options->tmRange,
+  command->add_option("--tm", options->quality.tmRange,
                       "Tm range in degrees Celsius, MIN-MAX within 40-75 (default 50-68)");
-  command->add_option("--deg", options->degLimit,
+  command->add_option("--deg", options->quality.degLimit,
                       "largest number of variants analysed, 2 to 2048 (default 256)");
   command->callback([options] { rate(*options); });
 }

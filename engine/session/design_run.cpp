@@ -55,10 +55,9 @@ void checkDesignRun(const DesignRunSettings& settings, const QualitySettings& qu
 }
 
 DesignJob prepareDesignRun(const Workspace& workspace, DesignRunSettings settings) {
-  std::shared_ptr<const TargetSnapshot> target = workspace.requireTarget();
-  checkDesignRun(settings, workspace.qualitySettings(), target->length());
-  return {std::move(settings), std::move(target), workspace.preset(), workspace.tables(),
-          workspace.qualitySettings()};
+  JobInputs inputs = workspace.jobInputs();
+  checkDesignRun(settings, inputs.quality, inputs.target->length());
+  return {std::move(inputs), std::move(settings)};
 }
 
 TaskOutcome<DesignRunResult> runDesign(const DesignJob& job, TaskProgress& progress) {

@@ -50,12 +50,8 @@ struct DesignRunResult {
   std::string summary;
 };
 
-struct DesignJob {
+struct DesignJob : JobInputs {
   DesignRunSettings settings;
-  std::shared_ptr<const TargetSnapshot> target;
-  MATCH_preset preset;
-  std::shared_ptr<const ScoringTables> tables;
-  QualitySettings quality;
 };
 
 // Checks the settings against the workspace's target and quality settings and takes what

@@ -59,8 +59,7 @@ void checkPcrRun(const PcrRunSettings& settings) {
 
 PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings) {
   checkPcrRun(settings);
-  PcrJob job{std::move(settings), workspace.requireTarget(), workspace.preset(), workspace.tables(),
-             workspace.qualitySettings()};
+  PcrJob job{workspace.jobInputs(), std::move(settings)};
   checkQualitySettings(job.quality);
   return job;
 }

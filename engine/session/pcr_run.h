@@ -61,12 +61,8 @@ struct PcrRunResult {
 
 // A run ready to start: the settings checked, the target snapshot and the tables of the
 // workspace taken, so the workspace may change while it runs.
-struct PcrJob {
+struct PcrJob : JobInputs {
   PcrRunSettings settings;
-  std::shared_ptr<const TargetSnapshot> target;
-  MATCH_preset preset;
-  std::shared_ptr<const ScoringTables> tables;
-  QualitySettings quality;
 };
 
 // Checks the settings and takes what the run needs from the workspace; throws UserError.

@@ -63,6 +63,8 @@ std::shared_ptr<const TargetSnapshot> Workspace::requireTarget() const {
   return target_;
 }
 
+JobInputs Workspace::jobInputs() const { return {requireTarget(), preset_, tables_, quality_}; }
+
 void Workspace::setPreset(const MATCH_preset& preset) {
   requireWithin(preset.SeedSize, kSeedSizeRange, "seed size");
   requireWithin(preset.SeedSlide, kSeedSlideRange, "seed slide");

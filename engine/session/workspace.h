@@ -30,6 +30,15 @@ struct TargetSnapshot {
   std::int64_t length() const { return std::ssize(text); }
 };
 
+// What a job takes from the workspace when it is built: the target snapshot, the preset
+// with its tables and the quality settings, so the workspace may change while the job runs.
+struct JobInputs {
+  std::shared_ptr<const TargetSnapshot> target;
+  MATCH_preset preset;
+  std::shared_ptr<const ScoringTables> tables;
+  QualitySettings quality;
+};
+
 // The shared state of a design session, which the windows and the command line hand to the
 // jobs: the current target, the match preset with its scoring tables, and the quality
 // settings of the preferences. A workspace belongs to the thread that changes it; a job
@@ -48,6 +57,10 @@ class Workspace {
   std::shared_ptr<const TargetSnapshot> target() const { return target_; }
   // The current target, or a UserError saying that a job needs one.
   std::shared_ptr<const TargetSnapshot> requireTarget() const;
+
+  // The current target, preset, tables and settings for a job; a UserError when there is
+  // no target yet.
+  JobInputs jobInputs() const;
 
   // Throws UserError for an unusable preset (a seed size or priming length outside the
   // preferences' limits) and keeps the current one then.
