@@ -48,10 +48,22 @@ std::vector<PcrAmplicon> amplicons(const PcrJob& job,
   return figures;
 }
 
+JobPrimers primersOf(const PcrJob& job) {
+  if (job.settings.checkedRows.empty()) {
+    return readJobPrimers(job.settings.primers, job.quality, *job.tables);
+  }
+  // Kept with their UIDs, by which the window links a match to its row of the list.
+  JobPrimers given;
+  given.store.replaceRows(job.settings.checkedRows);
+  return given;
+}
+
 }  // namespace
 
 void checkPcrRun(const PcrRunSettings& settings) {
-  if (settings.primers.file.empty()) throw UserError("No primer file given.");
+  if (settings.primers.file.empty() && settings.checkedRows.empty()) {
+    throw UserError("No primer file given.");
+  }
   requireSettingWithin(settings.ampliconLimit, kAmpliconLimitRange, "The amplicon limit");
   requireSettingWithin(settings.maxMatches, kMatchCountRange, "The largest number of matches");
   requireSettingWithin(settings.threads, kThreadCountRange, "The number of threads");
@@ -66,7 +78,7 @@ PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings) {
 
 TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress) {
   progress.startPhase("Reading the primers", 1);
-  JobPrimers primers = readJobPrimers(job.settings.primers, job.quality, *job.tables);
+  JobPrimers primers = primersOf(job);
   if (progress.cancelled()) return TaskOutcome<PcrRunResult>::cancelled();
 
   PcrSearchSettings search;

@@ -21,6 +21,9 @@ namespace quillon {
 // What an in-silico PCR run is asked for, with the defaults of a batch run.
 struct PcrRunSettings {
   PrimerFileRequest primers;
+  // The primers themselves, as the window hands over its ticked rows (already rated with the
+  // list's settings); when given, no file is read.
+  std::vector<PrimerRecord> checkedRows;
   // Largest distance between the starts of an amplicon's two primers; 0 for no limit.
   std::int64_t ampliconLimit = 0;
   // The search stops after the primer that brings the matches above this; 0 for no limit.

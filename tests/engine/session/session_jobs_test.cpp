@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/io/file_io.h"
@@ -69,6 +70,30 @@ TEST_F(SessionJobs, PcrRunGivesTheProductWithItsFigures) {
   EXPECT_EQ(amplicon.size, 500);
   EXPECT_GT(amplicon.annealingTm, 0);
   EXPECT_GT(amplicon.score, 0);
+}
+
+// The window hands over its ticked rows: no file is read, and the matches keep the rows' UIDs,
+// by which a match finds its primer in the list.
+TEST_F(SessionJobs, PcrRunTakesTheTickedRowsWithTheirUids) {
+  Workspace workspace;
+  workspace.setTarget("synthetic", targetWithProduct(7));
+  PcrRunSettings settings;
+  for (const auto& [uid, id, sequence] :
+       {std::tuple{"41", "F", kForward}, std::tuple{"57", "R", kReverse}}) {
+    PrimerRecord row;
+    row[kUIDColumn] = uid;
+    row[kIDColumn] = id;
+    row[kSequenceColumn] = sequence;
+    settings.checkedRows.push_back(row);
+  }
+  TaskProgress progress;
+  const TaskOutcome<PcrRunResult> outcome = runPcr(preparePcrRun(workspace, settings), progress);
+  ASSERT_EQ(outcome.end, TaskEnd::Done);
+  ASSERT_EQ(outcome.value->amplicons.size(), 1u);
+  std::vector<std::string> uids;
+  for (const PrimerMatchQueueElement& match : outcome.value->matches())
+    uids.push_back(match.PrimerUID);
+  EXPECT_EQ(uids, (std::vector<std::string>{"41", "57"}));
 }
 
 // A bad setting is refused by the check, before any file is read or any search starts.
