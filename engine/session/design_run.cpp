@@ -62,8 +62,9 @@ DesignJob prepareDesignRun(const Workspace& workspace, DesignRunSettings setting
 
 TaskOutcome<DesignRunResult> runDesign(const DesignJob& job, TaskProgress& progress) {
   const LocalizedTexts& texts = LocalizedTexts::englishDefaults();
-  const DesignContext context{job.target->text, job.target->profile, job.quality, *job.tables,
-                              texts};
+  const TargetCompositionProfile profile = compositionProfileOf(*job.target, progress);
+  if (progress.cancelled()) return TaskOutcome<DesignRunResult>::cancelled();
+  const DesignContext context{job.target->text, profile, job.quality, *job.tables, texts};
   const DesignSearchPlan plan = prepareDesignSearch(
       job.settings.parameters, context,
       imposedPrimerSearch(*job.target->indexed, job.preset, *job.tables), ShowCustomDialog{});

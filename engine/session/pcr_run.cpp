@@ -37,8 +37,9 @@ std::vector<PcrAmplicon> amplicons(const PcrJob& job,
   const std::int64_t limit =
       job.settings.ampliconLimit == 0 ? target.length() : job.settings.ampliconLimit;
   std::vector<AmplificationClass> found = CreateAmplifiedSequence(matches, limit, target);
+  const TargetCompositionProfile profile = compositionProfileOf(*job.target, progress);
   progress.startPhase("Scoring amplicons", std::ssize(found));
-  scoreAmplicons(found, matches, job.target->profile, job.quality, *job.tables);
+  scoreAmplicons(found, matches, profile, job.quality, *job.tables);
   std::vector<PcrAmplicon> figures;
   figures.reserve(found.size());
   for (AmplificationClass& amplicon : found) {

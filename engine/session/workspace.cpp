@@ -23,17 +23,57 @@ void requireWithin(std::int64_t value, IntegerRange range, const char* what) {
 Workspace::Workspace() { setPreset(standardPresetNamed("")); }
 
 void Workspace::setTarget(std::string name, std::string text, std::string file) {
+  setTargetWithoutProfile(std::move(name), std::move(text), std::move(file));
+  // Built for the whole snapshot at once: nothing else may cancel it, and a profile
+  // missing for a cancelled build would score amplicons against an empty composition.
+  TaskProgress unwatched;
+  auto snapshot = std::make_shared<TargetSnapshot>(*target_);
+  snapshot->profile = compositionProfileOf(*snapshot, unwatched);
+  snapshot->profileBuilt = true;
+  target_ = std::move(snapshot);
+}
+
+void Workspace::setTargetWithoutProfile(std::string name, std::string text, std::string file) {
   auto snapshot = std::make_shared<TargetSnapshot>();
   snapshot->name = std::move(name);
   snapshot->file = std::move(file);
   snapshot->text = std::move(text);
   snapshot->indexed = std::make_shared<IndexedTarget>(snapshot->text);
-  // Built for the whole snapshot at once: nothing else may cancel it, and a profile
-  // missing for a cancelled build would score amplicons against an empty composition.
-  TaskProgress unwatched;
-  snapshot->profile = buildTargetCompositionProfile(snapshot->indexed->sequence(), unwatched)
-                          .value_or(TargetCompositionProfile{});
   target_ = std::move(snapshot);
+}
+
+bool Workspace::setTargetCase(std::string text) {
+  if (!target_ || std::ssize(text) != target_->length()) return false;
+  if (!equalsIgnoringCase(text, target_->indexed->sequence())) return false;
+  auto snapshot = std::make_shared<TargetSnapshot>(*target_);
+  snapshot->text = std::move(text);
+  target_ = std::move(snapshot);
+  return true;
+}
+
+void Workspace::setTargetName(std::string name) {
+  if (!target_) return;
+  auto snapshot = std::make_shared<TargetSnapshot>(*target_);
+  snapshot->name = std::move(name);
+  target_ = std::move(snapshot);
+}
+
+bool Workspace::installProfile(const std::shared_ptr<const IndexedTarget>& builtFor,
+                               TargetCompositionProfile profile) {
+  if (!target_ || target_->indexed != builtFor) return false;
+  auto snapshot = std::make_shared<TargetSnapshot>(*target_);
+  snapshot->profile = std::move(profile);
+  snapshot->profileBuilt = true;
+  target_ = std::move(snapshot);
+  return true;
+}
+
+TargetCompositionProfile compositionProfileOf(const TargetSnapshot& target,
+                                              TaskProgress& progress) {
+  if (target.profileBuilt) return target.profile;
+  progress.startPhase("Measuring the target's composition", target.length());
+  return buildTargetCompositionProfile(target.indexed->sequence(), progress)
+      .value_or(TargetCompositionProfile{});
 }
 
 TargetReading readUsableTarget(const std::filesystem::path& file) {

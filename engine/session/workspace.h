@@ -26,6 +26,9 @@ struct TargetSnapshot {
   std::shared_ptr<IndexedTarget> indexed;
   // For the amplicon penalty of the PCR and design figures.
   TargetCompositionProfile profile;
+  // False while the window builds the profile in the background; a job that starts before
+  // it is installed builds its own (compositionProfileOf).
+  bool profileBuilt = false;
 
   std::int64_t length() const { return std::ssize(text); }
 };
@@ -50,6 +53,18 @@ class Workspace {
 
   // Replaces the target as a whole. `file` is where it came from, or empty.
   void setTarget(std::string name, std::string text, std::string file = {});
+  // The same without the composition profile, which takes seconds on a genome: the window
+  // builds it on a worker (buildProfileFor) and installs it when no newer edit happened.
+  void setTargetWithoutProfile(std::string name, std::string text, std::string file = {});
+  // A change of letter case only: the upper-case copy, its indexes and the profile stay.
+  // Returns false, changing nothing, when `text` differs from the target by more than case.
+  bool setTargetCase(std::string text);
+  // Renames the target; nothing else changes.
+  void setTargetName(std::string name);
+  // Installs a profile built for the bases of `builtFor`; returns false, changing nothing,
+  // when the bases have changed since (only the final target's profile survives).
+  bool installProfile(const std::shared_ptr<const IndexedTarget>& builtFor,
+                      TargetCompositionProfile profile);
   // Reads a target file. Throws UserError naming the file when it cannot be used, and keeps
   // the current target then.
   void loadTarget(const std::filesystem::path& file);
@@ -78,6 +93,10 @@ class Workspace {
   std::shared_ptr<const ScoringTables> tables_;
   QualitySettings quality_;
 };
+
+// The target's profile: the snapshot's own, or built now (on the job's worker) when the
+// window's background build has not been installed yet. Empty when cancelled.
+TargetCompositionProfile compositionProfileOf(const TargetSnapshot& target, TaskProgress& progress);
 
 // A target file read as every command reads it: a refusal is a UserError that names the
 // file once. An empty target is returned as it is; a job refuses it (Workspace::loadTarget).
