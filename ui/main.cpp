@@ -1,10 +1,27 @@
 #include <QApplication>
+#include <QStandardPaths>
+#include <QStringList>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/app_version.h"
-#include "engine/sequence/tagged_text.h"
-#include "ui/app/main_window.h"
+#include "engine/texts/localized_texts.h"
+#include "ui/app/app_state.h"
+#include "ui/app/application.h"
+#include "ui/dialogs/qt_user_dialogs.h"
+
+namespace {
+
+// The user's configuration folder of the desktop ($XDG_CONFIG_HOME/quillon), made on first
+// start.
+std::filesystem::path preferencesFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  std::filesystem::create_directories(folder.toStdString());
+  return folder.toStdString();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // Answered before Qt starts, so that it works without a display.
@@ -14,10 +31,20 @@ int main(int argc, char* argv[]) {
       return 0;
     }
   }
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Quillon");
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("quillon");
+  QApplication::setApplicationDisplayName("Quillon");
   QApplication::setApplicationVersion(QString::fromStdString(quillon::getAppVersionNumber()));
-  quillon::ui::MainWindow window;
-  window.show();
-  return app.exec();
+  QApplication::setQuitOnLastWindowClosed(true);
+
+  quillon::LocalizedTexts texts(QLocale().name().toStdString());
+  quillon::ui::QtUserDialogs dialogs(texts);
+  quillon::ui::AppState state(texts, dialogs, preferencesFolder());
+  quillon::ui::App app(state);
+  if (!app.AppOpen()) return 0;
+  // Files given on the command line are the documents the desktop hands over.
+  QStringList documents = QApplication::arguments();
+  documents.removeFirst();
+  app.openMainWindow(documents);
+  return QApplication::exec();
 }

@@ -2,17 +2,84 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/ui/scripted_dialogs.h"
+#include "ui/app/menu_bar.h"
+
 namespace quillon::ui {
 namespace {
 
-TEST(MainWindow, OpensWithTitleAndDesignedSize) {
-  MainWindow window;
+class MainWindowTest : public testing::Test {
+ protected:
+  QTemporaryDir folder_;
+  ScriptedDialogs dialogs_;
+  AppState state_{LocalizedTexts{}, dialogs_, folder_.path().toStdString()};
+};
+
+TEST_F(MainWindowTest, OpensWithTitleDesignedSizeAndTheThreeTabs) {
+  MainWindow window(state_);
   window.show();
   EXPECT_EQ(window.windowTitle(), "Quillon");
   EXPECT_EQ(window.objectName(), "Window1");
   EXPECT_EQ(window.size(), QSize(850, 678));
   EXPECT_EQ(window.minimumSize(), QSize(800, 564));
-  EXPECT_TRUE(window.close());
+  auto* tabs = window.findChild<QTabWidget*>("TabPanel1");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->tabText(0), "Sequence");
+  EXPECT_EQ(tabs->tabText(1), "Primer list");
+  EXPECT_EQ(tabs->tabText(2), "Infos");
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
+  MainWindow window(state_);
+  const MainMenuBar* menus = window.menus();
+  EXPECT_EQ(menus->action("RunPCRMenu")->text(), "Run PCR");
+  EXPECT_EQ(menus->action("RunPCRMenu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+  EXPECT_EQ(menus->action("OpenPrimerMenu")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  EXPECT_EQ(menus->action("editPasteComplement")->text(), "Paste complement strand");
+}
+
+TEST_F(MainWindowTest, TheEnablingPassFollowsTheTarget) {
+  MainWindow window(state_);
+  window.show();
+  MenuAvailability items = window.EnableMenuItemsMethod();
+  EXPECT_FALSE(items["RunPCRMenu"]);
+  EXPECT_FALSE(items["MprimerSearchForPrimers"]);
+  EXPECT_FALSE(items["EditChercher"]);
+  window.setTarget("t", "ACGTACGTACGTACGTACGTACGTACGTAGCATCGACTAGCTAGCATCGAC");
+  items = window.EnableMenuItemsMethod();
+  EXPECT_TRUE(items["MprimerSearchForPrimers"]);
+  EXPECT_TRUE(items["EditChercher"]);
+  EXPECT_FALSE(items["RunPCRMenu"]);  // nothing ticked
+  EXPECT_FALSE(window.runCommand("RunPCRMenu"));
+}
+
+TEST_F(MainWindowTest, HelpTagsToggleAndMarkThePreferencesChanged) {
+  MainWindow window(state_);
+  QAction* item = window.menus()->action("ActivateHElpTagsMenu");
+  const bool before = item->isChecked();
+  item->trigger();
+  EXPECT_NE(item->isChecked(), before);
+  EXPECT_TRUE(state_.preferencesChanged());
+  item->trigger();
+  EXPECT_EQ(item->isChecked(), before);
+  EXPECT_EQ(state_.preferences().HelpTagIsActive, before);
+}
+
+TEST_F(MainWindowTest, ACaseOnlyChangeKeepsTheTargetsBases) {
+  MainWindow window(state_);
+  window.setTarget("t", "ACGTACGTAC");
+  const auto before = state_.workspace().target();
+  window.setTarget("t", "acgtACGTAC");
+  EXPECT_EQ(state_.workspace().target()->indexed, before->indexed);
+  EXPECT_EQ(state_.workspace().target()->text, "acgtACGTAC");
+  window.setTarget("t", "acgtACGTAA");
+  EXPECT_NE(state_.workspace().target()->indexed, before->indexed);
 }
 
 }  // namespace

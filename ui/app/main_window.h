@@ -1,11 +1,35 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/primers/primer_store.h"
+#include "engine/session/menu_availability.h"
+#include "ui/app/app_state.h"
 
 namespace quillon::ui {
 
-// The application's one main window: the target, the primer list, the map and the
-// information panel live in it.
+class MainMenuBar;
+class WindowMenuList;
+class splitter;
+class TargetProfileTask;
+
+// The application's one main window: the target, the primer list and the information panel
+// in three tabs above, the map and the run controls below a splitter. It holds the widgets
+// and routes the commands of the menu bar; the work is the engine's.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -14,8 +38,119 @@ class MainWindow : public QMainWindow {
   static constexpr int kDesignedHeight = 678;
   static constexpr int kMinimumWidth = 800;
   static constexpr int kMinimumHeight = 564;
+  static constexpr int kSplitterTopBorder = 280;
+  static constexpr int kSplitterBottomBorder = 150;
 
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  MainMenuBar* menus() const { return menuBar_; }
+  // Runs the command of a menu item when the enabling pass offers it; returns whether it ran.
+  bool runCommand(const std::string& name);
+  // The enabling pass over the current state.
+  MenuAvailability EnableMenuItemsMethod() const;
+  MenuState menuState() const;
+
+  // The editable element with the keyboard focus ("TargetField", "PrimerListCell"...).
+  const std::string& ActiveObject() const { return activeObject_; }
+
+  // Places the window from the stored bounds, made to fit `available` (a screen's area).
+  void restoreBounds(const QRect& available);
+  // Stores bounds, column widths and the splitter position in the preferences when they
+  // changed (the close of a quit).
+  void storeGeometry();
+
+  // Replaces the target by `text` named `name`, as loading or pasting does.
+  void setTarget(const QString& name, const QString& text);
+  // Opens a file handed over by the desktop (command line, drop): a primer list by its
+  // extension, anything else as a target. Held until a running task ends.
+  void Event_OpenDocument(const QString& path);
+
+  // The quit's first step: stops a running task (awaiting its worker), then asks every
+  // document whether to save; closes them only when none refused. False = the quit stops.
+  bool closeDocuments();
+  // Opens the default primer list of the preferences, unless a list was opened meanwhile.
+  void OpenDefaultPrimerList();
+
+  // Runs the quit sequence from the close box: false when the user kept a document open.
+  std::function<bool()> quitRequested;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildRegions();
+  QWidget* buildTargetTab();
+  QWidget* buildPrimerTab();
+  QWidget* buildInfoTab();
+  QWidget* buildGraphicArea();
+  QWidget* buildBottomBar();
+  void connectCommands();
+  void layOutPanes();
+  void applyAvailability(const MenuAvailability& items);
+  void enableAllForShortcuts();
+  void trackFocus(QWidget* old, QWidget* now);
+  // Gives the keyboard focus to the current tab's main control; from the mouse, only when no
+  // control of that tab has it, so that typing goes on where the user was typing.
+  void focusTabControl(bool always);
+
+  // Target.
+  void TargetField_TextChange();
+  void onProfileBuilt(std::shared_ptr<const IndexedTarget> target, TargetCompositionProfile profile);
+  void OpenTargetMethod();
+  void loadTargetFile(const QString& path);
+  void updateRunButton();
+
+  // Help tags.
+  void toggleHelpTags();
+  void HelpTagON();
+  void HelpTagOFF();
+  void updateRunButtonHelp();
+
+  // Edit commands routed by focus.
+  void editCommand(const std::string& name);
+  void showInformation(const QString& text);
+
+  AppState& state_;
+  PrimerStore store_;
+  MainMenuBar* menuBar_ = nullptr;
+  WindowMenuList* windowMenu_ = nullptr;
+  TargetProfileTask* profileTask_ = nullptr;
+  std::string activeObject_;
+  std::vector<QString> heldDocuments_;
+  bool taskRunning_ = false;
+
+  QTabWidget* TabPanel1 = nullptr;
+  QLineEdit* TargetNameField = nullptr;
+  QLabel* SelLengthText = nullptr;
+  QPlainTextEdit* TargetField = nullptr;
+  QPushButton* PrimerListName = nullptr;
+  QRadioButton* DefaultPrimerListButton = nullptr;
+  QTableView* PrimerListBox = nullptr;
+  QLineEdit* PrimerFilter = nullptr;
+  QPlainTextEdit* CommentField = nullptr;
+  QPlainTextEdit* Infofield = nullptr;
+  QToolButton* InfoFieldAdvancedButton = nullptr;
+  splitter* splitterHauteur = nullptr;
+  QWidget* GraphicArea = nullptr;
+  QWidget* TargetMapCanvas = nullptr;
+  QWidget* SelectionCanvas = nullptr;
+  QWidget* TargetExtraCanvas = nullptr;
+  QScrollBar* ScrollBar1 = nullptr;
+  QLabel* InfoClipboard = nullptr;
+  QScrollBar* ScrollBar2 = nullptr;
+  QLineEdit* AmpliconLimitSizeEditField = nullptr;
+  QPushButton* Presets = nullptr;
+  QPushButton* PushButton1 = nullptr;
+  QProgressBar* ProgressWheel1 = nullptr;
+  QWidget* dropFrame_ = nullptr;
+  QWidget* upperPane_ = nullptr;
+  QWidget* lowerPane_ = nullptr;
 };
 
 }  // namespace quillon::ui

@@ -1,0 +1,62 @@
+#include "ui/app/app_state.h"
+
+#include "engine/prefs/preferences_storage.h"
+#include "engine/user_error.h"
+
+namespace quillon::ui {
+
+AppState::AppState(LocalizedTexts texts, UserDialogs& dialogs,
+                   std::filesystem::path preferencesFolder)
+    : texts_(std::move(texts)),
+      dialogs_(dialogs),
+      preferencesFolder_(std::move(preferencesFolder)),
+      preferencesFile_(preferencesFolder_ / preferencesFileName()) {}
+
+QString AppState::text(const char* key) const {
+  return QString::fromStdString(texts_.Mulltilinguisme(key));
+}
+
+bool AppState::loadPreferences() {
+  PreferencesLoad load = loadPreferencesAtStart(preferencesFolder_);
+  if (load.tooRecent) {
+    const Answer answer = dialogs_.ask(
+        nullptr, {text("TPrefTropRecente"), {}, {text("BClose"), text("BInitPref")}, 1});
+    answerTooRecent(load, answer.button == 2 ? TooRecentAnswer::ReinitPref : TooRecentAnswer::Close,
+                    preferencesFile_);
+    if (load.quitRequested) return false;
+  }
+  preferences_ = std::move(load.values);
+  preferencesChanged_ = load.contentsChanged;
+  if (keepPresetsValid(preferences_)) preferencesChanged_ = true;
+  InitialisationPrefDefinedVariables();
+  for (const std::string& notice : load.notices) {
+    dialogs_.tell(nullptr, QString::fromStdString(notice));
+  }
+  return true;
+}
+
+std::string AppState::savePreferencesIfChanged() {
+  if (!preferencesChanged_ && !preferences_.MyBenchmark.changed) return {};
+  try {
+    SavePrefFile(preferencesFile_, preferences_);
+    preferencesChanged_ = false;
+    return {};
+  } catch (const UserError& error) {
+    return error.what();
+  }
+}
+
+void AppState::InitialisationPrefDefinedVariables() {
+  // Values the preferences window refused never reach here; a damaged file's values are
+  // refused by the workspace, which then keeps its defaults.
+  try {
+    workspace_.setPreset(chosenPreset(preferences_));
+  } catch (const UserError&) {
+  }
+  try {
+    workspace_.setQualitySettings(qualitySettingsOf(preferences_));
+  } catch (const UserError&) {
+  }
+}
+
+}  // namespace quillon::ui

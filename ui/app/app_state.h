@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/preferences.h"
+#include "engine/session/workspace.h"
+#include "engine/texts/localized_texts.h"
+#include "ui/dialogs/user_dialogs.h"
+
+namespace quillon::ui {
+
+// The state every window shares, handed to each by reference: the interface texts, the
+// dialogs through which every question is asked, the preferences (read once per run, written
+// at quit when changed) and the workspace that the jobs read (target, preset, thresholds).
+class AppState {
+ public:
+  AppState(LocalizedTexts texts, UserDialogs& dialogs, std::filesystem::path preferencesFolder);
+
+  const LocalizedTexts& texts() const { return texts_; }
+  QString text(const char* key) const;
+  UserDialogs& dialogs() { return dialogs_; }
+
+  // Reads the preferences file of this version (copied first from the newest older one) and
+  // tells the user what went wrong with it. A file of a newer version asks whether to quit
+  // or to start from the standard preferences: false means quit (nothing is written).
+  // Called once per run, at start.
+  bool loadPreferences();
+  // Writes them when something changed; returns the failure to report, or empty.
+  std::string savePreferencesIfChanged();
+  Preferences& preferences() { return preferences_; }
+  const Preferences& preferences() const { return preferences_; }
+  void markPreferencesChanged() { preferencesChanged_ = true; }
+  bool preferencesChanged() const { return preferencesChanged_; }
+  const std::filesystem::path& preferencesFile() const { return preferencesFile_; }
+
+  // Copies the analysis thresholds and the chosen preset from the preferences into the
+  // workspace: at start and whenever the preferences window is confirmed.
+  void InitialisationPrefDefinedVariables();
+
+  Workspace& workspace() { return workspace_; }
+  const Workspace& workspace() const { return workspace_; }
+
+  // Set once the quit sequence has passed its refusals; never cleared.
+  bool QuitFlag = false;
+
+ private:
+  LocalizedTexts texts_;
+  UserDialogs& dialogs_;
+  std::filesystem::path preferencesFolder_;
+  std::filesystem::path preferencesFile_;
+  Preferences preferences_;
+  bool preferencesChanged_ = false;
+  Workspace workspace_;
+};
+
+}  // namespace quillon::ui

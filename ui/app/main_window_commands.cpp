@@ -1,0 +1,222 @@
+// The main window's commands: the enabling pass, their routing by focus, help tags, the
+// focus tracking that the Edit menu relies on, and files dropped on the window.
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QScreen>
+
+#include "ui/app/main_window.h"
+#include "ui/app/menu_bar.h"
+#include "ui/tasks/target_profile_task.h"
+
+namespace quillon::ui {
+namespace {
+
+// The tracked editable controls, by object name: the Edit commands act on the one with the
+// focus.
+const char* const kTrackedControls[] = {"TargetField",  "TargetNameField", "PrimerListBox",
+                                        "Infofield",    "CommentField",    "PrimerFilter",
+                                        "SearchString"};
+
+std::string trackedNameOf(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    const QString name = w->objectName();
+    for (const char* tracked : kTrackedControls) {
+      if (name == tracked) {
+        // An open cell editor inside the list is a cell being edited.
+        if (name == "PrimerListBox" && w != widget) return "PrimerListCell";
+        return tracked;
+      }
+    }
+  }
+  return {};
+}
+
+bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
+
+}  // namespace
+
+void MainWindow::connectCommands() {
+  for (const auto& [name, action] : menuBar_->actions()) {
+    if (name == "FileOpen") continue;
+    connect(action, &QAction::triggered, this, [this, name = name] { runCommand(name); });
+  }
+  connect(menuBar_, &MainMenuBar::aboutToShowAMenu, this,
+          [this] { applyAvailability(EnableMenuItemsMethod()); });
+  connect(menuBar_, &MainMenuBar::aboutToHideAMenu, this, &MainWindow::enableAllForShortcuts);
+  connect(PushButton1, &QPushButton::clicked, this, [this] { runCommand("RunPCRMenu"); });
+  enableAllForShortcuts();
+}
+
+MenuState MainWindow::menuState() const {
+  MenuState state;
+  state.activeObject = activeObject_;
+  if (activeObject_ == "TargetField") {
+    state.fieldHasSelection = TargetField->textCursor().hasSelection();
+    state.fieldHasText = !TargetField->document()->isEmpty();
+    state.fieldCanUndo = TargetField->document()->isUndoAvailable();
+  } else if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    state.fieldHasSelection = line->hasSelectedText();
+    state.fieldHasText = !line->text().isEmpty();
+    state.fieldCanUndo = line->isUndoAvailable();
+  } else if (auto* area = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+    state.fieldHasSelection = area->textCursor().hasSelection();
+    state.fieldHasText = !area->document()->isEmpty();
+    state.fieldCanUndo = area->document()->isUndoAvailable();
+  }
+  state.clipboardHasText = clipboardHasText();
+  if (const auto target = state_.workspace().target()) state.targetLength = target->length();
+  state.listRows = store_.primerCount();
+  state.storePrimers = store_.primerCount();
+  state.checkedCount = 0;
+  state.listChanged = isWindowModified();
+  for (const PrimerRecord& row : store_.primers()) {
+    if (!row[kFamilyColumn].empty()) state.anyRowHasFamily = true;
+  }
+  return state;
+}
+
+MenuAvailability MainWindow::EnableMenuItemsMethod() const {
+  return quillon::EnableMenuItemsMethod(menuState());
+}
+
+void MainWindow::applyAvailability(const MenuAvailability& items) {
+  for (const auto& [name, enabled] : items) {
+    if (QAction* action = menuBar_->actions().count(name) ? menuBar_->action(name) : nullptr) {
+      action->setEnabled(enabled);
+    }
+  }
+}
+
+// Outside an open menu every item stays enabled, so that its shortcut reaches runCommand,
+// which runs the enabling pass of that moment before acting: availability is never cached.
+void MainWindow::enableAllForShortcuts() {
+  for (const auto& [name, action] : menuBar_->actions()) action->setEnabled(true);
+}
+
+bool MainWindow::runCommand(const std::string& name) {
+  const MenuAvailability items = EnableMenuItemsMethod();
+  const auto found = items.find(name);
+  if (found != items.end() && !found->second) return false;
+  if (name == "openTargetMenu") {
+    OpenTargetMethod();
+  } else if (name == "ActivateHElpTagsMenu") {
+    toggleHelpTags();
+  } else if (name == "FileQuit") {
+    close();
+  } else if (name.starts_with("Edit") || name.starts_with("Medit") ||
+             name == "editPasteComplement") {
+    editCommand(name);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::editCommand(const std::string& name) {
+  QWidget* focus = QApplication::focusWidget();
+  auto* area = qobject_cast<QPlainTextEdit*>(focus);
+  auto* line = qobject_cast<QLineEdit*>(focus);
+  if (name == "EditCopy") {
+    if (area) area->copy();
+    if (line) line->copy();
+  } else if (name == "EditCutQK") {
+    if (area) area->cut();
+    if (line) line->cut();
+  } else if (name == "EditPasteQK") {
+    if (area) area->paste();
+    if (line) line->paste();
+  } else if (name == "EditClearQK") {
+    if (area) area->textCursor().removeSelectedText();
+    if (line) line->del();
+  } else if (name == "EditSelectAllQK") {
+    if (area) area->selectAll();
+    if (line) line->selectAll();
+  } else if (name == "MeditUndo") {
+    if (area) area->undo();
+    if (line) line->undo();
+  }
+}
+
+void MainWindow::trackFocus(QWidget*, QWidget* now) {
+  if (now && now->window() != this && now->objectName() != "SearchString") return;
+  activeObject_ = trackedNameOf(now);
+}
+
+void MainWindow::focusTabControl(bool always) {
+  QWidget* tab = TabPanel1->currentWidget();
+  QWidget* focus = QApplication::focusWidget();
+  if (!always && focus && tab->isAncestorOf(focus)) return;
+  switch (TabPanel1->currentIndex()) {
+    case 0:
+      TargetField->setFocus();
+      break;
+    case 1:
+      PrimerListBox->setFocus();
+      break;
+    default:
+      Infofield->setFocus();
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TabPanel1 && event->type() == QEvent::Enter) focusTabControl(false);
+  if (watched == PushButton1 && event->type() == QEvent::Enter) updateRunButtonHelp();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::toggleHelpTags() {
+  QAction* item = menuBar_->action("ActivateHElpTagsMenu");
+  // The action toggled its own check mark before this runs.
+  state_.preferences().HelpTagIsActive = item->isChecked();
+  state_.markPreferencesChanged();
+  if (item->isChecked()) HelpTagON(); else HelpTagOFF();
+}
+
+void MainWindow::HelpTagON() {
+  TargetMapCanvas->setToolTip(state_.text("HTargetMapCanvasHelp"));
+  SelectionCanvas->setToolTip(state_.text("HSelectionCanvasHelp"));
+  PrimerListName->setToolTip(state_.text("HPrimerListLocalMenu"));
+  DefaultPrimerListButton->setToolTip(state_.text("HDefautPrimerListButton"));
+  updateRunButtonHelp();
+}
+
+void MainWindow::HelpTagOFF() {
+  for (QWidget* control : {TargetMapCanvas, SelectionCanvas, static_cast<QWidget*>(PrimerListBox),
+                           static_cast<QWidget*>(PrimerListName),
+                           static_cast<QWidget*>(DefaultPrimerListButton)}) {
+    control->setToolTip({});
+  }
+  updateRunButtonHelp();
+}
+
+void MainWindow::updateRunButtonHelp() {
+  if (!menuBar_->action("ActivateHElpTagsMenu")->isChecked()) {
+    PushButton1->setToolTip({});
+    return;
+  }
+  PushButton1->setToolTip(
+      state_.text(PushButton1->isEnabled() ? "TRunPCRHelpTAg" : "TRunPCRnotEnabledHelpTag"));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!event->mimeData()->hasUrls()) return;
+  dropFrame_->setGeometry(centralWidget()->rect());
+  dropFrame_->raise();
+  dropFrame_->show();
+  event->acceptProposedAction();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent*) { dropFrame_->hide(); }
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  dropFrame_->hide();
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) Event_OpenDocument(url.toLocalFile());
+  }
+  event->acceptProposedAction();
+}
+
+}  // namespace quillon::ui
