@@ -8,23 +8,29 @@
 
 namespace quillon {
 
-// Shared between a worker and whoever watches it: the worker names its phase, advances
-// `done` toward `total` and checks `cancelled()` at every step; the window's timer and the
-// command line's progress line poll them, and Cancel calls requestCancel(). Nothing else is
-// shared.
+// Shared between a worker and whoever watches it: the worker names its phase (and, within
+// it, the step it is on), advances `done` toward `total` and checks `cancelled()` at every
+// step; the window's timer and the command line's progress line poll them, and Cancel calls
+// requestCancel(). Nothing else is shared.
 class TaskProgress {
  public:
   void start(std::int64_t total) {
     done_.store(0, std::memory_order_relaxed);
     total_.store(total, std::memory_order_relaxed);
   }
-  // A new phase starts counting from nothing.
+  // A new phase starts counting from nothing, with no step named yet.
   void startPhase(std::string phase, std::int64_t total) {
     {
       const std::scoped_lock lock(phaseMutex_);
       phase_ = std::move(phase);
+      stepInfo_.clear();
     }
     start(total);
+  }
+  // A second, finer line under the phase ("primer 12 of 40"), for the progress window.
+  void setStepInfo(std::string stepInfo) {
+    const std::scoped_lock lock(phaseMutex_);
+    stepInfo_ = std::move(stepInfo);
   }
   void advance(std::int64_t steps = 1) { done_.fetch_add(steps, std::memory_order_relaxed); }
   void set(std::int64_t done) { done_.store(done, std::memory_order_relaxed); }
@@ -35,6 +41,10 @@ class TaskProgress {
   std::string phase() const {
     const std::scoped_lock lock(phaseMutex_);
     return phase_;
+  }
+  std::string stepInfo() const {
+    const std::scoped_lock lock(phaseMutex_);
+    return stepInfo_;
   }
   // 0 to 100, for a progress bar.
   int percent() const {
@@ -52,6 +62,7 @@ class TaskProgress {
   std::atomic<bool> cancelled_{false};
   mutable std::mutex phaseMutex_;
   std::string phase_;
+  std::string stepInfo_;
 };
 
 }  // namespace quillon

@@ -1,0 +1,49 @@
+#include "ui/dialogs/qt_user_dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+#include "engine/texts/localized_texts.h"
+#include "ui/dialogs/question_dialog.h"
+
+namespace quillon::ui {
+
+Answer QtUserDialogs::ask(QWidget* over, const Question& question) {
+  QuestionDialog dialog(question, QuestionDialog::Look::Question, over);
+  dialog.exec();
+  return dialog.answer();
+}
+
+void QtUserDialogs::tell(QWidget* over, const QString& message, const QString& detail) {
+  Question question;
+  question.message = message;
+  question.detail = detail;
+  question.buttons = {QString::fromStdString(texts_.Mulltilinguisme("BOK"))};
+  question.cancelButton = 1;
+  QuestionDialog dialog(question, QuestionDialog::Look::Information, over);
+  dialog.exec();
+}
+
+std::optional<QString> QtUserDialogs::chooseFileToOpen(QWidget* over, const QString& title,
+                                                       const QString& folder,
+                                                       const QString& filter) {
+  const QString file = QFileDialog::getOpenFileName(over, title, folder, filter);
+  if (file.isEmpty()) return std::nullopt;
+  return file;
+}
+
+std::optional<QString> QtUserDialogs::chooseFileToSave(QWidget* over, const QString& title,
+                                                       const QString& suggestedPath,
+                                                       const QString& filter) {
+  const QString file = QFileDialog::getSaveFileName(over, title, suggestedPath, filter);
+  if (file.isEmpty()) return std::nullopt;
+  return file;
+}
+
+std::optional<QColor> QtUserDialogs::chooseColor(QWidget* over, const QColor& start) {
+  const QColor chosen = QColorDialog::getColor(start, over);
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
+}
+
+}  // namespace quillon::ui

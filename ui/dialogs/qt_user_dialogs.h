@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/dialogs/user_dialogs.h"
+
+namespace quillon {
+class LocalizedTexts;
+}
+
+namespace quillon::ui {
+
+// The application's own answers to UserDialogs: the common question dialog for questions and
+// messages, and Qt's own file and colour choosers.
+class QtUserDialogs : public UserDialogs {
+ public:
+  explicit QtUserDialogs(const LocalizedTexts& texts) : texts_(texts) {}
+
+  Answer ask(QWidget* over, const Question& question) override;
+  void tell(QWidget* over, const QString& message, const QString& detail = {}) override;
+  std::optional<QString> chooseFileToOpen(QWidget* over, const QString& title,
+                                          const QString& folder, const QString& filter) override;
+  std::optional<QString> chooseFileToSave(QWidget* over, const QString& title,
+                                          const QString& suggestedPath,
+                                          const QString& filter) override;
+  std::optional<QColor> chooseColor(QWidget* over, const QColor& start) override;
+
+ private:
+  const LocalizedTexts& texts_;
+};
+
+}  // namespace quillon::ui
