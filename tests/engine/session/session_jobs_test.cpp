@@ -12,6 +12,7 @@
 #include "engine/session/design_run.h"
 #include "engine/session/job_primers.h"
 #include "engine/session/marker_run.h"
+#include "engine/session/pcr_report.h"
 #include "engine/session/pcr_run.h"
 #include "engine/session/workspace.h"
 #include "engine/tasks/background_task.h"
@@ -94,6 +95,10 @@ TEST_F(SessionJobs, PcrRunTakesTheTickedRowsWithTheirUids) {
   for (const PrimerMatchQueueElement& match : outcome.value->matches())
     uids.push_back(match.PrimerUID);
   EXPECT_EQ(uids, (std::vector<std::string>{"41", "57"}));
+
+  const std::string report = PcrRunReport(*outcome.value);
+  EXPECT_NE(report.find("F / R: 401..900, 500 bp"), std::string::npos) << report;
+  EXPECT_NE(report.find("Primer sites: 2"), std::string::npos) << report;
 }
 
 // A bad setting is refused by the check, before any file is read or any search starts.
