@@ -312,10 +312,11 @@ TEST(PrimerListDeletion, EmptiedListOffersToRemoveItsFile) {
     EXPECT_EQ(f.store.primerCount(), 0);
     EXPECT_EQ(removed, c.removed);
     ASSERT_EQ(f.dialogs.asked.size(), c.answer ? 2u : 1u);
-    if (c.answer)
+    if (c.answer) {
       EXPECT_EQ(f.dialogs.asked[1].message,
                 "The file named mine.qpl is empty. Do you want to remove it completly from the "
                 "disk?");
+    }
   }
 }
 
