@@ -88,6 +88,9 @@ bool PrimerListBox::editCell(const std::string& uid, int column) {
   const int row = rowOfUID(uid);
   if (row < 0) return false;
   const QModelIndex index = proxy_.index(row, column);
+  if (editing_ == index && activeEditor()) return true;
+  // One cell is edited at a time: the view refuses a second editor while one is open.
+  if (QLineEdit* editor = activeEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
   setCurrentIndex(index);
   scrollTo(index);
   return edit(index, AllEditTriggers, nullptr);
