@@ -5,15 +5,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "engine/analysis/primer_rater.h"
+#include "engine/primers/primer_comment.h"
 #include "engine/primers/primer_list_file.h"
 #include "engine/sequence/text_case.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/models/primer_list_model.h"
+#include "ui/widgets/primer_details_panel.h"
 #include "ui/widgets/primer_filter_field.h"
 #include "ui/widgets/primer_list_view.h"
 #include "ui/windows/color_codes_window.h"
@@ -465,6 +468,41 @@ TEST(ColorCodesWindow, OkGivesThePrimerTheSelectedFamily) {
   EXPECT_EQ(f.store.row(1)[kFamilyColumn], "");
   EXPECT_GE(changed.count(), 1);
   EXPECT_FALSE(editor.isVisible());
+}
+
+TEST(PrimerDetailsPanel, ShowsFiguresAndWritesOnlyTypedComments) {
+  PrimerListFixture f({"GCGCGCGCGCATATATGCGCGCAT", "ACGTACGTACGTACGTAC"});
+  f.store.row(2)[kDetailsColumn] =
+      DetailsWithComment(f.store.row(2)[kDetailsColumn], "second\nline");
+  PrimerDetailsPanel panel(*f.model, f.texts);
+  QObject::connect(f.list.get(), &PrimerListBox::primerSelected, &panel,
+                   &PrimerDetailsPanel::ShowFields);
+  f.list->FindiPrimerbyUID(QString::fromStdString(f.uid(1)));
+  EXPECT_EQ(panel.idText(), "P1");
+  EXPECT_EQ(panel.valueText(0).toStdString(), f.store.row(1)[kTMColumn]);
+  EXPECT_FALSE(panel.classText(1).isEmpty());
+  EXPECT_EQ(panel.commentField()->toPlainText(), "");
+
+  QSignalSpy changed(f.model.get(), &PrimerListModel::contentsChanged);
+  f.list->FindiPrimerbyUID(QString::fromStdString(f.uid(2)));
+  EXPECT_EQ(panel.commentField()->toPlainText(), "second\nline");
+  EXPECT_EQ(changed.count(), 0);  // showing a primer writes nothing
+
+  QTest::keyClicks(panel.commentField(), "!");
+  EXPECT_EQ(PrimerCommentText(f.store.row(2)[kDetailsColumn]), "!second%LF%line");
+  EXPECT_EQ(PrimerCommentText(f.store.row(1)[kDetailsColumn]), "");
+  EXPECT_GE(changed.count(), 1);
+
+  // Editing the sequence re-rates it, and the panel follows.
+  QLineEdit* editor = f.edit(2, kSequenceColumn);
+  editor->setText("ATATATATATATATATAT");
+  EXPECT_EQ(panel.valueText(1), "0");
+  EXPECT_EQ(PrimerCommentText(f.store.row(2)[kDetailsColumn]), "!second%LF%line");
+
+  f.list->clearSelection();
+  panel.ShowFields({});
+  EXPECT_EQ(panel.idText(), "---");
+  EXPECT_FALSE(panel.commentField()->isEnabled());
 }
 
 TEST(PrimerListLargeList, TenThousandPrimersFilterInOnePass) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/primers/primer_comment.h"
 #include "engine/sequence/number_text.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/tagged_text.h"
@@ -170,6 +171,18 @@ bool PrimerListModel::setCellText(const std::string& uid, int column, const QStr
   if (column == kSequenceColumn && rater_) rater_(primer);
   emitRowChanged(static_cast<int>(storeRow) - 1);
   if (column == kSequenceColumn) emit primerRated(qt(uid));
+  emit contentsChanged();
+  return true;
+}
+
+bool PrimerListModel::setComment(const std::string& uid, const QString& comment) {
+  const std::int64_t storeRow = store_.PrimerArrayFindUID(uid);
+  if (storeRow < 1) return false;
+  std::string& details = store_.row(storeRow)[kDetailsColumn];
+  std::string updated = DetailsWithComment(details, comment.toStdString());
+  if (updated == details) return true;
+  details = std::move(updated);
+  emitRowChanged(static_cast<int>(storeRow) - 1);
   emit contentsChanged();
   return true;
 }

@@ -57,6 +57,8 @@ class PrimerListModel : public QAbstractTableModel {
   // and re-rated, an owner joins the owner index, the list is marked changed. Returns
   // false when no primer has that UID or the column is not one the user may edit.
   bool setCellText(const std::string& uid, int column, const QString& text);
+  // Writes the user's comment into the primer's details, keeping its figures.
+  bool setComment(const std::string& uid, const QString& comment);
   // Sets the family of a primer (0 or an empty text for none).
   bool setFamily(const std::string& uid, std::int64_t familyRow);
   // The family table changed (a colour, a label, families loaded): repaints the colours.
