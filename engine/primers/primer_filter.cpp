@@ -1,6 +1,8 @@
 #include "engine/primers/primer_filter.h"
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/primers/primer_comment.h"
 #include "engine/sequence/sequence_ops.h"
@@ -56,6 +58,23 @@ std::vector<std::int64_t> FindinPrimerArray(std::string_view text, bool searchRe
     if (matches) shown.push_back(static_cast<std::int64_t>(r));
   }
   return shown;
+}
+
+std::vector<std::int64_t> MatchingPrimerRows(const PrimerStore& store,
+                                             std::span<const std::string> matchedUIDs) {
+  // One pass over the store: a run may report thousands of matches on a list of thousands.
+  std::unordered_map<std::string_view, std::int64_t> rowOfUID;
+  const auto primers = store.primers();
+  for (std::size_t i = 0; i < primers.size(); ++i)
+    rowOfUID.emplace(primers[i][kUIDColumn], static_cast<std::int64_t>(i) + 1);
+  std::vector<std::int64_t> rows;
+  std::unordered_set<std::string_view> taken;
+  for (const std::string& uid : matchedUIDs) {
+    if (!taken.insert(uid).second) continue;
+    const auto found = rowOfUID.find(uid);
+    if (found != rowOfUID.end()) rows.push_back(found->second);
+  }
+  return rows;
 }
 
 }  // namespace quillon

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/primers/primer_record.h"
+#include "engine/primers/primer_store.h"
 
 namespace quillon {
 
@@ -24,5 +26,12 @@ PrimerSearchField PrimerSearchFieldNamed(std::string_view name);
 std::vector<std::int64_t> FindinPrimerArray(std::string_view text, bool searchReverseComplement,
                                             PrimerSearchField field,
                                             std::span<const PrimerRecord> rows);
+
+// The store rows (1-based, in the order of first appearance) of the primers a PCR run
+// matched, each taken once, for searching "only in matching primers". A match whose
+// primer was deleted or renumbered since the run names a UID the store no longer holds;
+// such matches are skipped rather than shown as a row that is not in the list.
+std::vector<std::int64_t> MatchingPrimerRows(const PrimerStore& store,
+                                             std::span<const std::string> matchedUIDs);
 
 }  // namespace quillon

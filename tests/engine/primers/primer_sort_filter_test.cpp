@@ -141,5 +141,34 @@ TEST(PrimerFilter, MatchesTheChosenFieldIgnoringCase) {
   EXPECT_EQ(PrimerSearchFieldNamed(""), PrimerSearchField::Everywhere);
 }
 
+TEST(PrimerFilter, MatchingPrimersAreTakenOnceAndDeletedOnesSkipped) {
+  PrimerStore store = storeWithUIDs({"0000001", "0000002", "0000003"});
+  store.PrimerArrayRemoveRow(2);  // primer 0000002 deleted after the run; 0000003 is row 2
+  struct Case {
+    std::vector<std::string> matched;
+    std::vector<std::int64_t> rows;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"0000003", "0000001", "0000003"}, {2, 1}},
+      {{"0000002", "0000009", "0000001"}, {1}},
+      {{"0000002"}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchingPrimerRows(store, c.matched), c.rows) << c.matched.size();
+}
+
+TEST(ColumnSort, TmColumnReadsTheLeadingNumberOfATmWithAnAlternative) {
+  std::vector<PrimerRecord> records{row("a"), row("b"), row("c"), row("d")};
+  records[0][kTMColumn] = "58(64)";
+  records[1][kTMColumn] = "9";
+  records[2][kTMColumn] = "60";
+  records[3][kTMColumn] = "58";
+  EXPECT_EQ(ComparePrimerRows(records[0], records[3], kTMColumn), 0);
+  EXPECT_EQ(idsInOrder(records, kTMColumn, true), (std::vector<std::string>{"b", "a", "d", "c"}));
+  EXPECT_EQ(idsInOrder(records, kUnusedColumn, true, {{{kTMColumn, -1}}}),
+            (std::vector<std::string>{"c", "a", "d", "b"}));
+}
+
 }  // namespace
 }  // namespace quillon

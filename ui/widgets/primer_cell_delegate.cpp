@@ -1,0 +1,48 @@
+#include "ui/widgets/primer_cell_delegate.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "engine/primers/primer_record.h"
+#include "ui/widgets/primer_list_view.h"
+#include "ui/widgets/sequence_letters_validator.h"
+
+namespace quillon::ui {
+
+PrimerCellDelegate::PrimerCellDelegate(PrimerListBox& list)
+    : QStyledItemDelegate(&list), list_(list) {}
+
+QWidget* PrimerCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex& index) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setFrame(false);
+  if (index.column() == kSequenceColumn) editor->setValidator(new SequenceLettersValidator(editor));
+  // The list's own menu (with its cleaning paste and its undo) replaces the editor's.
+  editor->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(editor, &QWidget::customContextMenuRequested, &list_,
+          [this, editor](const QPoint& at) { list_.showEditorMenu(editor, at); });
+  connect(editor, &QLineEdit::textChanged, &list_, [this, editor] { list_.editorChanged(editor); });
+  return editor;
+}
+
+void PrimerCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = static_cast<QLineEdit*>(editor);
+  const QString text = index.data(Qt::EditRole).toString();
+  // Keeps the caret where it is when the store already holds what the editor shows.
+  if (line->text() != text) line->setText(text);
+}
+
+void PrimerCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const {
+  model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+}
+
+bool PrimerCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QLineEdit*>(object);
+  if (editor && event->type() == QEvent::KeyPress &&
+      list_.editorKeyPress(editor, static_cast<QKeyEvent*>(event)))
+    return true;
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace quillon::ui
