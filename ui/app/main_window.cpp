@@ -88,32 +88,32 @@ void MainWindow::buildRegions() {
   upperPane_ = new QWidget(central);
   auto* upper = new QVBoxLayout(upperPane_);
   upper->setContentsMargins(8, 6, 8, 0);
-  TabPanel1 = new QTabWidget(upperPane_);
-  TabPanel1->setObjectName("TabPanel1");
-  TabPanel1->addTab(buildTargetTab(), state_.text("TSequence"));
-  TabPanel1->addTab(buildPrimerTab(), state_.text("TPrimerList"));
-  TabPanel1->addTab(buildInfoTab(), "Infos");
-  TabPanel1->installEventFilter(this);
-  connect(TabPanel1, &QTabWidget::currentChanged, this, [this](int tab) {
+  tabs_ = new QTabWidget(upperPane_);
+  tabs_->setObjectName("TabPanel1");
+  tabs_->addTab(buildTargetTab(), state_.text("TSequence"));
+  tabs_->addTab(buildPrimerTab(), state_.text("TPrimerList"));
+  tabs_->addTab(buildInfoTab(), "Infos");
+  tabs_->installEventFilter(this);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     static_cast<void>(tab);
     focusTabControl(true);
   });
-  upper->addWidget(TabPanel1);
+  upper->addWidget(tabs_);
 
-  splitterHauteur = new splitter(this, central);
-  splitterHauteur->InitBorderTop(kSplitterTopBorder);
-  splitterHauteur->InitBorderBottom(kSplitterBottomBorder);
-  splitterHauteur->setPosition(static_cast<int>(state_.preferences().MainWindowSplitterHTop));
-  connect(splitterHauteur, &splitter::moved, this, &MainWindow::layOutPanes);
+  splitter_ = new splitter(this, central);
+  splitter_->InitBorderTop(kSplitterTopBorder);
+  splitter_->InitBorderBottom(kSplitterBottomBorder);
+  splitter_->setPosition(static_cast<int>(state_.preferences().MainWindowSplitterHTop));
+  connect(splitter_, &splitter::moved, this, &MainWindow::layOutPanes);
 
   lowerPane_ = new QWidget(central);
   auto* lower = new QVBoxLayout(lowerPane_);
   lower->setContentsMargins(8, 0, 8, 6);
   lower->setSpacing(4);
   lower->addWidget(buildGraphicArea(), 1);
-  InfoClipboard = new QLabel(lowerPane_);
-  InfoClipboard->setObjectName("InfoClipboard");
-  lower->addWidget(InfoClipboard);
+  statusLine_ = new QLabel(lowerPane_);
+  statusLine_->setObjectName("InfoClipboard");
+  lower->addWidget(statusLine_);
   lower->addWidget(buildBottomBar());
 
   dropFrame_ = new DropFrame(central);
@@ -123,20 +123,20 @@ QWidget* MainWindow::buildTargetTab() {
   auto* tab = new QWidget;
   auto* layout = new QVBoxLayout(tab);
   auto* header = new QHBoxLayout;
-  TargetNameField = new QLineEdit(tab);
-  TargetNameField->setObjectName("TargetNameField");
-  TargetNameField->setPlaceholderText(state_.text("TPasDeNom"));
-  SelLengthText = new QLabel(state_.text("TNoSelection"), tab);
-  SelLengthText->setObjectName("SelLengthText");
-  header->addWidget(TargetNameField, 1);
-  header->addWidget(SelLengthText, 1);
+  targetNameField_ = new QLineEdit(tab);
+  targetNameField_->setObjectName("TargetNameField");
+  targetNameField_->setPlaceholderText(state_.text("TPasDeNom"));
+  selectionSummary_ = new QLabel(state_.text("TNoSelection"), tab);
+  selectionSummary_->setObjectName("SelLengthText");
+  header->addWidget(targetNameField_, 1);
+  header->addWidget(selectionSummary_, 1);
   layout->addLayout(header);
-  TargetField = new QPlainTextEdit(tab);
-  TargetField->setObjectName("TargetField");
-  TargetField->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  layout->addWidget(TargetField, 1);
-  connect(TargetField, &QPlainTextEdit::textChanged, this, &MainWindow::TargetField_TextChange);
-  connect(TargetNameField, &QLineEdit::textChanged, this, [this](const QString& name) {
+  targetField_ = new QPlainTextEdit(tab);
+  targetField_->setObjectName("TargetField");
+  targetField_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  layout->addWidget(targetField_, 1);
+  connect(targetField_, &QPlainTextEdit::textChanged, this, &MainWindow::TargetField_TextChange);
+  connect(targetNameField_, &QLineEdit::textChanged, this, [this](const QString& name) {
     state_.workspace().setTargetName(name.toStdString());
   });
   return tab;
@@ -146,33 +146,33 @@ QWidget* MainWindow::buildPrimerTab() {
   auto* tab = new QWidget;
   auto* layout = new QVBoxLayout(tab);
   auto* header = new QHBoxLayout;
-  PrimerListName = new QPushButton(state_.text("TNoPrimerFile"), tab);
-  PrimerListName->setObjectName("PrimerListName");
-  DefaultPrimerListButton = new QRadioButton(state_.text("LDefault"), tab);
-  DefaultPrimerListButton->setObjectName("DefaultPrimerListButton");
-  DefaultPrimerListButton->setEnabled(false);
-  PrimerFilter = new QLineEdit(tab);
-  PrimerFilter->setObjectName("PrimerFilter");
-  PrimerFilter->setClearButtonEnabled(true);
-  PrimerFilter->setPlaceholderText(tr("Filter"));
-  header->addWidget(PrimerListName);
-  header->addWidget(DefaultPrimerListButton);
+  listNameButton_ = new QPushButton(state_.text("TNoPrimerFile"), tab);
+  listNameButton_->setObjectName("PrimerListName");
+  defaultListButton_ = new QRadioButton(state_.text("LDefault"), tab);
+  defaultListButton_->setObjectName("DefaultPrimerListButton");
+  defaultListButton_->setEnabled(false);
+  primerFilter_ = new QLineEdit(tab);
+  primerFilter_->setObjectName("PrimerFilter");
+  primerFilter_->setClearButtonEnabled(true);
+  primerFilter_->setPlaceholderText(tr("Filter"));
+  header->addWidget(listNameButton_);
+  header->addWidget(defaultListButton_);
   header->addStretch(1);
-  header->addWidget(PrimerFilter);
+  header->addWidget(primerFilter_);
   layout->addLayout(header);
-  PrimerListBox = new QTableView(tab);
-  PrimerListBox->setObjectName("PrimerListBox");
-  layout->addWidget(PrimerListBox, 1);
+  primerList_ = new QTableView(tab);
+  primerList_->setObjectName("PrimerListBox");
+  layout->addWidget(primerList_, 1);
 
   auto* details = new QHBoxLayout;
   for (const char* name : {"PrimerID", "TMValue", "GCValue", "EndStabValue", "complexityValue",
                            "SelfEndDimerValue"}) {
     details->addWidget(figureLabel(name, tab));
   }
-  CommentField = new QPlainTextEdit(tab);
-  CommentField->setObjectName("CommentField");
-  CommentField->setMaximumHeight(48);
-  details->addWidget(CommentField, 2);
+  commentField_ = new QPlainTextEdit(tab);
+  commentField_->setObjectName("CommentField");
+  commentField_->setMaximumHeight(48);
+  details->addWidget(commentField_, 2);
   layout->addLayout(details);
   return tab;
 }
@@ -180,26 +180,26 @@ QWidget* MainWindow::buildPrimerTab() {
 QWidget* MainWindow::buildInfoTab() {
   auto* tab = new QWidget;
   auto* layout = new QVBoxLayout(tab);
-  Infofield = new QPlainTextEdit(tab);
-  Infofield->setObjectName("Infofield");
-  Infofield->setReadOnly(true);
-  Infofield->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  layout->addWidget(Infofield, 1);
-  InfoFieldAdvancedButton = new QToolButton(tab);
-  InfoFieldAdvancedButton->setObjectName("InfoFieldAdvancedButton");
-  InfoFieldAdvancedButton->setText(QString::fromUtf8("\u2699"));
-  layout->addWidget(InfoFieldAdvancedButton, 0, Qt::AlignRight);
+  infoField_ = new QPlainTextEdit(tab);
+  infoField_->setObjectName("Infofield");
+  infoField_->setReadOnly(true);
+  infoField_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  layout->addWidget(infoField_, 1);
+  infoOptionsButton_ = new QToolButton(tab);
+  infoOptionsButton_->setObjectName("InfoFieldAdvancedButton");
+  infoOptionsButton_->setText(QString::fromUtf8("\u2699"));
+  layout->addWidget(infoOptionsButton_, 0, Qt::AlignRight);
   return tab;
 }
 
 QWidget* MainWindow::buildGraphicArea() {
-  GraphicArea = new QWidget(lowerPane_);
-  GraphicArea->setObjectName("GraphicArea");
-  auto* layout = new QVBoxLayout(GraphicArea);
+  graphicArea_ = new QWidget(lowerPane_);
+  graphicArea_->setObjectName("GraphicArea");
+  auto* layout = new QVBoxLayout(graphicArea_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto canvas = [this](const char* name, int height) {
-    auto* widget = new QWidget(GraphicArea);
+    auto* widget = new QWidget(graphicArea_);
     widget->setObjectName(name);
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
@@ -208,20 +208,20 @@ QWidget* MainWindow::buildGraphicArea() {
     if (height > 0) widget->setFixedHeight(height);
     return widget;
   };
-  TargetMapCanvas = canvas("TargetMapCanvas", 40);
-  SelectionCanvas = canvas("SelectionCanvas", 12);
-  TargetExtraCanvas = canvas("TargetExtraCanvas", 14);
+  mapCanvas_ = canvas("TargetMapCanvas", 40);
+  selectionCanvas_ = canvas("SelectionCanvas", 12);
+  compositionCanvas_ = canvas("TargetExtraCanvas", 14);
   auto* matches = new QHBoxLayout;
   QWidget* matchArea = canvas("MatchArea", 0);
-  ScrollBar1 = new QScrollBar(Qt::Vertical, GraphicArea);
-  ScrollBar1->setObjectName("ScrollBar1");
+  matchScrollBar_ = new QScrollBar(Qt::Vertical, graphicArea_);
+  matchScrollBar_->setObjectName("ScrollBar1");
   matches->addWidget(matchArea, 1);
-  matches->addWidget(ScrollBar1);
-  layout->addWidget(TargetMapCanvas);
-  layout->addWidget(SelectionCanvas);
-  layout->addWidget(TargetExtraCanvas);
+  matches->addWidget(matchScrollBar_);
+  layout->addWidget(mapCanvas_);
+  layout->addWidget(selectionCanvas_);
+  layout->addWidget(compositionCanvas_);
   layout->addLayout(matches, 1);
-  return GraphicArea;
+  return graphicArea_;
 }
 
 QWidget* MainWindow::buildBottomBar() {
@@ -232,31 +232,31 @@ QWidget* MainWindow::buildBottomBar() {
   layout->addWidget(zoomButton("ZoomMoinsButton", "\u2212", tr("Zoom out"), bar));
   layout->addWidget(zoomButton("ZoomPlusButton", "+", tr("Zoom in"), bar));
   layout->addWidget(zoomButton("ZoomMaxButton", "\u2b1a", tr("Bases"), bar));
-  ScrollBar2 = new QScrollBar(Qt::Horizontal, bar);
-  ScrollBar2->setObjectName("ScrollBar2");
-  layout->addWidget(ScrollBar2, 1);
+  mapScrollBar_ = new QScrollBar(Qt::Horizontal, bar);
+  mapScrollBar_->setObjectName("ScrollBar2");
+  layout->addWidget(mapScrollBar_, 1);
   layout->addWidget(new QLabel(state_.text("TLimitAmpliconSize"), bar));
-  AmpliconLimitSizeEditField = new QLineEdit("0", bar);
-  AmpliconLimitSizeEditField->setObjectName("AmpliconLimitSizeEditField");
-  AmpliconLimitSizeEditField->setFixedWidth(64);
-  AmpliconLimitSizeEditField->setValidator(new QIntValidator(0, 1000000000, AmpliconLimitSizeEditField));
-  layout->addWidget(AmpliconLimitSizeEditField);
+  ampliconLimitField_ = new QLineEdit("0", bar);
+  ampliconLimitField_->setObjectName("AmpliconLimitSizeEditField");
+  ampliconLimitField_->setFixedWidth(64);
+  ampliconLimitField_->setValidator(new QIntValidator(0, 1000000000, ampliconLimitField_));
+  layout->addWidget(ampliconLimitField_);
   layout->addWidget(new QLabel(state_.text("TPreset"), bar));
-  Presets = new QPushButton(QString::fromStdString(state_.workspace().preset().Name), bar);
-  Presets->setObjectName("Presets");
-  layout->addWidget(Presets);
-  PushButton1 = new QPushButton(state_.text("MRunPCR"), bar);
-  PushButton1->setObjectName("PushButton1");
-  PushButton1->setDefault(true);
-  PushButton1->installEventFilter(this);
-  layout->addWidget(PushButton1);
-  ProgressWheel1 = new QProgressBar(bar);
-  ProgressWheel1->setObjectName("ProgressWheel1");
-  ProgressWheel1->setRange(0, 0);
-  ProgressWheel1->setFixedWidth(40);
-  ProgressWheel1->setTextVisible(false);
-  ProgressWheel1->hide();
-  layout->addWidget(ProgressWheel1);
+  presetButton_ = new QPushButton(QString::fromStdString(state_.workspace().preset().Name), bar);
+  presetButton_->setObjectName("Presets");
+  layout->addWidget(presetButton_);
+  runButton_ = new QPushButton(state_.text("MRunPCR"), bar);
+  runButton_->setObjectName("PushButton1");
+  runButton_->setDefault(true);
+  runButton_->installEventFilter(this);
+  layout->addWidget(runButton_);
+  busyWheel_ = new QProgressBar(bar);
+  busyWheel_->setObjectName("ProgressWheel1");
+  busyWheel_->setRange(0, 0);
+  busyWheel_->setFixedWidth(40);
+  busyWheel_->setTextVisible(false);
+  busyWheel_->hide();
+  layout->addWidget(busyWheel_);
   return bar;
 }
 
@@ -265,17 +265,17 @@ void MainWindow::layOutPanes() {
   const int width = central->width();
   // The splitter's position is stored in window coordinates; the panes live in the central
   // area below the menu bar.
-  const int top = splitterHauteur->position() - central->y();
+  const int top = splitter_->position() - central->y();
   upperPane_->setGeometry(0, 0, width, std::max(0, top));
-  splitterHauteur->setGeometry(0, top, width, splitterHauteur->height());
-  const int lowerTop = top + splitterHauteur->height();
+  splitter_->setGeometry(0, top, width, splitter_->height());
+  const int lowerTop = top + splitter_->height();
   lowerPane_->setGeometry(0, lowerTop, width, std::max(0, central->height() - lowerTop));
   dropFrame_->setGeometry(central->rect());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  splitterHauteur->keepWithinBorders();
+  splitter_->keepWithinBorders();
   layOutPanes();
 }
 
@@ -298,8 +298,8 @@ void MainWindow::storeGeometry() {
     preferences.MainWindowBounds = bounds;
     state_.markPreferencesChanged();
   }
-  if (preferences.MainWindowSplitterHTop != splitterHauteur->position()) {
-    preferences.MainWindowSplitterHTop = splitterHauteur->position();
+  if (preferences.MainWindowSplitterHTop != splitter_->position()) {
+    preferences.MainWindowSplitterHTop = splitter_->position();
     state_.markPreferencesChanged();
   }
 }

@@ -46,7 +46,7 @@ void MainWindow::connectCommands() {
   connect(menuBar_, &MainMenuBar::aboutToShowAMenu, this,
           [this] { applyAvailability(EnableMenuItemsMethod()); });
   connect(menuBar_, &MainMenuBar::aboutToHideAMenu, this, &MainWindow::enableAllForShortcuts);
-  connect(PushButton1, &QPushButton::clicked, this, [this] { runCommand("RunPCRMenu"); });
+  connect(runButton_, &QPushButton::clicked, this, [this] { runCommand("RunPCRMenu"); });
   enableAllForShortcuts();
 }
 
@@ -54,9 +54,9 @@ MenuState MainWindow::menuState() const {
   MenuState state;
   state.activeObject = activeObject_;
   if (activeObject_ == "TargetField") {
-    state.fieldHasSelection = TargetField->textCursor().hasSelection();
-    state.fieldHasText = !TargetField->document()->isEmpty();
-    state.fieldCanUndo = TargetField->document()->isUndoAvailable();
+    state.fieldHasSelection = targetField_->textCursor().hasSelection();
+    state.fieldHasText = !targetField_->document()->isEmpty();
+    state.fieldCanUndo = targetField_->document()->isUndoAvailable();
   } else if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
     state.fieldHasSelection = line->hasSelectedText();
     state.fieldHasText = !line->text().isEmpty();
@@ -146,24 +146,24 @@ void MainWindow::trackFocus(QWidget*, QWidget* now) {
 }
 
 void MainWindow::focusTabControl(bool always) {
-  QWidget* tab = TabPanel1->currentWidget();
+  QWidget* tab = tabs_->currentWidget();
   QWidget* focus = QApplication::focusWidget();
   if (!always && focus && tab->isAncestorOf(focus)) return;
-  switch (TabPanel1->currentIndex()) {
+  switch (tabs_->currentIndex()) {
     case 0:
-      TargetField->setFocus();
+      targetField_->setFocus();
       break;
     case 1:
-      PrimerListBox->setFocus();
+      primerList_->setFocus();
       break;
     default:
-      Infofield->setFocus();
+      infoField_->setFocus();
   }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == TabPanel1 && event->type() == QEvent::Enter) focusTabControl(false);
-  if (watched == PushButton1 && event->type() == QEvent::Enter) updateRunButtonHelp();
+  if (watched == tabs_ && event->type() == QEvent::Enter) focusTabControl(false);
+  if (watched == runButton_ && event->type() == QEvent::Enter) updateRunButtonHelp();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -176,17 +176,17 @@ void MainWindow::toggleHelpTags() {
 }
 
 void MainWindow::HelpTagON() {
-  TargetMapCanvas->setToolTip(state_.text("HTargetMapCanvasHelp"));
-  SelectionCanvas->setToolTip(state_.text("HSelectionCanvasHelp"));
-  PrimerListName->setToolTip(state_.text("HPrimerListLocalMenu"));
-  DefaultPrimerListButton->setToolTip(state_.text("HDefautPrimerListButton"));
+  mapCanvas_->setToolTip(state_.text("HTargetMapCanvasHelp"));
+  selectionCanvas_->setToolTip(state_.text("HSelectionCanvasHelp"));
+  listNameButton_->setToolTip(state_.text("HPrimerListLocalMenu"));
+  defaultListButton_->setToolTip(state_.text("HDefautPrimerListButton"));
   updateRunButtonHelp();
 }
 
 void MainWindow::HelpTagOFF() {
-  for (QWidget* control : {TargetMapCanvas, SelectionCanvas, static_cast<QWidget*>(PrimerListBox),
-                           static_cast<QWidget*>(PrimerListName),
-                           static_cast<QWidget*>(DefaultPrimerListButton)}) {
+  for (QWidget* control : {mapCanvas_, selectionCanvas_, static_cast<QWidget*>(primerList_),
+                           static_cast<QWidget*>(listNameButton_),
+                           static_cast<QWidget*>(defaultListButton_)}) {
     control->setToolTip({});
   }
   updateRunButtonHelp();
@@ -194,11 +194,11 @@ void MainWindow::HelpTagOFF() {
 
 void MainWindow::updateRunButtonHelp() {
   if (!menuBar_->action("ActivateHElpTagsMenu")->isChecked()) {
-    PushButton1->setToolTip({});
+    runButton_->setToolTip({});
     return;
   }
-  PushButton1->setToolTip(
-      state_.text(PushButton1->isEnabled() ? "TRunPCRHelpTAg" : "TRunPCRnotEnabledHelpTag"));
+  runButton_->setToolTip(
+      state_.text(runButton_->isEnabled() ? "TRunPCRHelpTAg" : "TRunPCRnotEnabledHelpTag"));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -10,11 +10,11 @@
 namespace quillon::ui {
 
 void MainWindow::TargetField_TextChange() {
-  std::string text = TargetField->toPlainText().toStdString();
+  std::string text = targetField_->toPlainText().toStdString();
   Workspace& workspace = state_.workspace();
   // A change of letter case keeps the upper-case copy, its indexes and the profile.
   if (!workspace.setTargetCase(text)) {
-    workspace.setTargetWithoutProfile(TargetNameField->text().toStdString(), std::move(text));
+    workspace.setTargetWithoutProfile(targetNameField_->text().toStdString(), std::move(text));
     const auto target = workspace.target();
     if (target->length() > 0) {
       profileTask_->start(target->indexed);
@@ -31,9 +31,9 @@ void MainWindow::onProfileBuilt(std::shared_ptr<const IndexedTarget> target,
 }
 
 void MainWindow::setTarget(const QString& name, const QString& text) {
-  TargetNameField->setText(name);
-  TargetField->setPlainText(text);
-  TabPanel1->setCurrentIndex(0);
+  targetNameField_->setText(name);
+  targetField_->setPlainText(text);
+  tabs_->setCurrentIndex(0);
 }
 
 void MainWindow::OpenTargetMethod() {
@@ -62,13 +62,13 @@ void MainWindow::Event_OpenDocument(const QString& path) {
 void MainWindow::updateRunButton() {
   const auto target = state_.workspace().target();
   const bool hasTarget = target && target->length() > 0;
-  PushButton1->setEnabled(hasTarget && menuState().checkedCount > 0);
+  runButton_->setEnabled(hasTarget && menuState().checkedCount > 0);
   updateRunButtonHelp();
 }
 
 void MainWindow::showInformation(const QString& text) {
-  Infofield->setPlainText(text);
-  TabPanel1->setCurrentIndex(2);
+  infoField_->setPlainText(text);
+  tabs_->setCurrentIndex(2);
 }
 
 }  // namespace quillon::ui
