@@ -13,6 +13,11 @@
 
 #include "engine/prefs/window_placement.h"
 #include "ui/app/menu_bar.h"
+#include "ui/models/primer_list_model.h"
+#include "ui/widgets/primer_details_panel.h"
+#include "ui/widgets/primer_filter_field.h"
+#include "ui/widgets/primer_list_view.h"
+#include "ui/windows/color_codes_window.h"
 #include "ui/app/window_menu.h"
 #include "ui/tasks/target_profile_task.h"
 #include "ui/widgets/splitter.h"
@@ -36,14 +41,6 @@ class DropFrame : public QWidget {
     painter.drawRect(rect().adjusted(1, 1, -1, -1));
   }
 };
-
-// A labelled figure of the selected primer: the caption, its value and its class.
-QLabel* figureLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel("---", parent);
-  label->setObjectName(name);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
 
 QToolButton* zoomButton(const char* name, const QString& text, const QString& tip,
                         QWidget* parent) {
@@ -151,29 +148,20 @@ QWidget* MainWindow::buildPrimerTab() {
   defaultListButton_ = new QRadioButton(state_.text("LDefault"), tab);
   defaultListButton_->setObjectName("DefaultPrimerListButton");
   defaultListButton_->setEnabled(false);
-  primerFilter_ = new QLineEdit(tab);
-  primerFilter_->setObjectName("PrimerFilter");
-  primerFilter_->setClearButtonEnabled(true);
-  primerFilter_->setPlaceholderText(tr("Filter"));
+  primerFilter_ = new PrimerFilter(state_.texts(), tab);
   header->addWidget(listNameButton_);
   header->addWidget(defaultListButton_);
   header->addStretch(1);
   header->addWidget(primerFilter_);
   layout->addLayout(header);
-  primerList_ = new QTableView(tab);
-  primerList_->setObjectName("PrimerListBox");
+  primerModel_ = new PrimerListModel(store_, state_.texts(), {}, this);
+  primerList_ = new PrimerListBox(*primerModel_, state_.texts(), state_.dialogs(), tab);
   layout->addWidget(primerList_, 1);
-
-  auto* details = new QHBoxLayout;
-  for (const char* name : {"PrimerID", "TMValue", "GCValue", "EndStabValue", "complexityValue",
-                           "SelfEndDimerValue"}) {
-    details->addWidget(figureLabel(name, tab));
-  }
-  commentField_ = new QPlainTextEdit(tab);
-  commentField_->setObjectName("CommentField");
-  commentField_->setMaximumHeight(48);
-  details->addWidget(commentField_, 2);
-  layout->addLayout(details);
+  details_ = new PrimerDetailsPanel(*primerModel_, state_.texts(), tab);
+  layout->addWidget(details_);
+  families_ = new ColorCodesWindow(store_, *primerModel_, state_.texts(), state_.dialogs(), this);
+  updatePrimerRater();
+  connectPrimerList();
   return tab;
 }
 

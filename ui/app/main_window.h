@@ -23,6 +23,11 @@
 namespace quillon::ui {
 
 class MainMenuBar;
+class PrimerListModel;
+class PrimerListBox;
+class PrimerFilter;
+class PrimerDetailsPanel;
+class ColorCodesWindow;
 class WindowMenuList;
 class splitter;
 class TargetProfileTask;
@@ -105,6 +110,12 @@ class MainWindow : public QMainWindow {
   void OpenTargetMethod();
   void loadTargetFile(const QString& path);
   void updateRunButton();
+  // The rater of edited primers, with the workspace's thresholds and tables.
+  void updatePrimerRater();
+  void connectPrimerList();
+  bool runPrimerCommand(const std::string& name);
+  // The ticked primers in list order, as a PCR run takes them.
+  std::vector<PrimerRecord> checkedRows() const;
 
   // Help tags.
   void toggleHelpTags();
@@ -131,9 +142,11 @@ class MainWindow : public QMainWindow {
   QPlainTextEdit* targetField_ = nullptr;
   QPushButton* listNameButton_ = nullptr;
   QRadioButton* defaultListButton_ = nullptr;
-  QTableView* primerList_ = nullptr;
-  QLineEdit* primerFilter_ = nullptr;
-  QPlainTextEdit* commentField_ = nullptr;
+  PrimerListModel* primerModel_ = nullptr;
+  PrimerListBox* primerList_ = nullptr;
+  PrimerFilter* primerFilter_ = nullptr;
+  PrimerDetailsPanel* details_ = nullptr;
+  ColorCodesWindow* families_ = nullptr;
   QPlainTextEdit* infoField_ = nullptr;
   QToolButton* infoOptionsButton_ = nullptr;
   splitter* splitter_ = nullptr;

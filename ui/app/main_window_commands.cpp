@@ -9,6 +9,8 @@
 
 #include "ui/app/main_window.h"
 #include "ui/app/menu_bar.h"
+#include "ui/models/primer_list_model.h"
+#include "ui/widgets/primer_list_view.h"
 #include "ui/tasks/target_profile_task.h"
 
 namespace quillon::ui {
@@ -68,9 +70,9 @@ MenuState MainWindow::menuState() const {
   }
   state.clipboardHasText = clipboardHasText();
   if (const auto target = state_.workspace().target()) state.targetLength = target->length();
-  state.listRows = store_.primerCount();
+  state.listRows = primerList_->model()->rowCount();
   state.storePrimers = store_.primerCount();
-  state.checkedCount = 0;
+  state.checkedCount = primerModel_->checkedCount();
   state.listChanged = isWindowModified();
   for (const PrimerRecord& row : store_.primers()) {
     if (!row[kFamilyColumn].empty()) state.anyRowHasFamily = true;
@@ -106,6 +108,7 @@ bool MainWindow::runCommand(const std::string& name) {
     toggleHelpTags();
   } else if (name == "FileQuit") {
     close();
+  } else if (runPrimerCommand(name)) {
   } else if (name.starts_with("Edit") || name.starts_with("Medit") ||
              name == "editPasteComplement") {
     editCommand(name);
