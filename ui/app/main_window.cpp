@@ -19,6 +19,8 @@
 #include "ui/widgets/primer_list_view.h"
 #include "ui/windows/color_codes_window.h"
 #include "ui/app/window_menu.h"
+#include "ui/tasks/heavy_task_timer.h"
+#include "ui/tasks/progress_window.h"
 #include "ui/tasks/target_profile_task.h"
 #include "ui/widgets/splitter.h"
 
@@ -67,6 +69,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   windowMenu_->track(this);
   setAcceptDrops(true);
   profileTask_ = new TargetProfileTask(this);
+  runner_ = new HeavyTaskTimer(state_.dialogs(), state_.texts(), this);
+  progressWindow_ = new ProgressWindow(state_.texts(), this);
   connect(profileTask_, &TargetProfileTask::built, this, &MainWindow::onProfileBuilt);
   connect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
   connectCommands();

@@ -18,6 +18,7 @@
 
 #include "engine/primers/primer_store.h"
 #include "engine/session/menu_availability.h"
+#include "engine/session/pcr_run.h"
 #include "ui/app/app_state.h"
 
 namespace quillon::ui {
@@ -31,6 +32,8 @@ class ColorCodesWindow;
 class WindowMenuList;
 class splitter;
 class TargetProfileTask;
+class HeavyTaskTimer;
+class ProgressWindow;
 
 // The application's one main window: the target, the primer list and the information panel
 // in three tabs above, the map and the run controls below a splitter. It holds the widgets
@@ -117,6 +120,12 @@ class MainWindow : public QMainWindow {
   // The ticked primers in list order, as a PCR run takes them.
   std::vector<PrimerRecord> checkedRows() const;
 
+  // PCR run.
+  bool checkPcrStart();
+  void RunPCR_StartMethod();
+  void RunPCR_HT_PostAction(const PcrRunResult& result);
+  void onTaskEnded();
+
   // Help tags.
   void toggleHelpTags();
   void HelpTagON();
@@ -132,6 +141,8 @@ class MainWindow : public QMainWindow {
   MainMenuBar* menuBar_ = nullptr;
   WindowMenuList* windowMenu_ = nullptr;
   TargetProfileTask* profileTask_ = nullptr;
+  HeavyTaskTimer* runner_ = nullptr;
+  ProgressWindow* progressWindow_ = nullptr;
   std::string activeObject_;
   std::vector<QString> heldDocuments_;
   bool taskRunning_ = false;

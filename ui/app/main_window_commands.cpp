@@ -48,7 +48,7 @@ void MainWindow::connectCommands() {
   connect(menuBar_, &MainMenuBar::aboutToShowAMenu, this,
           [this] { applyAvailability(EnableMenuItemsMethod()); });
   connect(menuBar_, &MainMenuBar::aboutToHideAMenu, this, &MainWindow::enableAllForShortcuts);
-  connect(runButton_, &QPushButton::clicked, this, [this] { runCommand("RunPCRMenu"); });
+  connect(runButton_, &QPushButton::clicked, this, &MainWindow::RunPCR_StartMethod);
   enableAllForShortcuts();
 }
 
@@ -104,6 +104,8 @@ bool MainWindow::runCommand(const std::string& name) {
   if (found != items.end() && !found->second) return false;
   if (name == "openTargetMenu") {
     OpenTargetMethod();
+  } else if (name == "RunPCRMenu") {
+    RunPCR_StartMethod();
   } else if (name == "ActivateHElpTagsMenu") {
     toggleHelpTags();
   } else if (name == "FileQuit") {

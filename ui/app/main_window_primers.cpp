@@ -2,6 +2,7 @@
 #include "engine/analysis/primer_rater.h"
 #include "ui/app/main_window.h"
 #include "ui/models/primer_list_model.h"
+#include "ui/tasks/heavy_task_timer.h"
 #include "ui/tasks/target_profile_task.h"
 #include "ui/widgets/primer_details_panel.h"
 #include "ui/widgets/primer_filter_field.h"
@@ -67,6 +68,11 @@ bool MainWindow::runPrimerCommand(const std::string& name) {
 }
 
 bool MainWindow::closeDocuments() {
+  // No worker may outlive what it reads: a running search is stopped and awaited first.
+  if (runner_->isRunning()) {
+    runner_->cancelAndWait();
+    onTaskEnded();
+  }
   profileTask_->cancelAndWait();
   return true;
 }

@@ -1,0 +1,96 @@
+// The main window's PCR run: the start checks, the search on a worker with its progress
+// window, and the report of what it found.
+#include "engine/session/pcr_report.h"
+#include "engine/session/pcr_run.h"
+#include "engine/user_error.h"
+#include "ui/app/main_window.h"
+#include "ui/models/primer_list_model.h"
+#include "ui/tasks/heavy_task_timer.h"
+#include "ui/tasks/progress_window.h"
+#include "ui/tasks/target_profile_task.h"
+#include "ui/widgets/primer_list_view.h"
+
+namespace quillon::ui {
+namespace {
+
+// The search stops after the primer that brings the matches above this, so that a list
+// ticked by mistake against a genome does not bury the window.
+constexpr std::int64_t kMatchMaxNumber = 100;
+
+}  // namespace
+
+// The three checks before a run, each with its message and no other effect.
+bool MainWindow::checkPcrStart() {
+  const auto target = state_.workspace().target();
+  const char* refusal = nullptr;
+  if (!target || target->length() == 0) {
+    refusal = "TPasDeSequence";
+  } else if (store_.primerCount() == 0) {
+    refusal = "TNoPrimerInList";
+  } else if (primerModel_->checkedCount() < 1) {
+    refusal = "TNoCheckedPrimer";
+  }
+  if (refusal) state_.dialogs().tell(this, state_.text(refusal));
+  return refusal == nullptr;
+}
+
+void MainWindow::RunPCR_StartMethod() {
+  if (runner_->isRunning()) {
+    state_.dialogs().tell(this, HeavyTaskTimer::kBusyMessage);
+    return;
+  }
+  if (!checkPcrStart()) return;
+  PcrRunSettings settings;
+  settings.checkedRows = checkedRows();
+  settings.ampliconLimit = ampliconLimitField_->text().toLongLong();
+  settings.maxMatches = kMatchMaxNumber;
+  PcrJob job;
+  try {
+    job = preparePcrRun(state_.workspace(), std::move(settings));
+  } catch (const UserError& error) {
+    state_.dialogs().tell(this, QString::fromUtf8(error.what()));
+    return;
+  }
+  infoField_->clear();
+  RunOptions options;
+  options.owner = this;
+  options.progress = progressWindow_;
+  TaskCallbacks<PcrRunResult> callbacks;
+  callbacks.done = [this](PcrRunResult&& result) {
+    onTaskEnded();
+    RunPCR_HT_PostAction(result);
+  };
+  // The runner tells the user that the results are incomplete.
+  callbacks.cancelled = [this](std::optional<PcrRunResult>&&) {
+    onTaskEnded();
+    return false;
+  };
+  callbacks.failed = [this](const std::string& reason) {
+    onTaskEnded();
+    state_.dialogs().tell(this, QString::fromStdString(reason));
+  };
+  callbacks.tick = [this] { busyWheel_->setVisible(runner_->isRunning()); };
+  taskRunning_ = true;
+  runner_->run<PcrRunResult>(
+      options,
+      [job = std::move(job)](TaskProgress& progress) { return runPcr(job, progress); },
+      std::move(callbacks));
+}
+
+void MainWindow::RunPCR_HT_PostAction(const PcrRunResult& result) {
+  showInformation(QString::fromStdString(PcrRunReport(result)));
+  statusLine_->setText(tr("%1 primer sites, %2 amplicons")
+                           .arg(result.matches().size())
+                           .arg(result.amplicons.size()));
+}
+
+void MainWindow::onTaskEnded() {
+  taskRunning_ = false;
+  busyWheel_->hide();
+  // Files handed over during the run were held so as not to change what it read.
+  std::vector<QString> held;
+  held.swap(heldDocuments_);
+  for (const QString& path : held) Event_OpenDocument(path);
+}
+
+}  // namespace quillon::ui
