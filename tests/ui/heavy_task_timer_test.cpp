@@ -71,10 +71,10 @@ class HeavyTaskTimerTest : public ::testing::Test {
 TaskOutcome<int> loopUntilCancelled(TaskProgress& progress) {
   progress.startPhase("Looping", 1000);
   int steps = 0;
-  while (!progress.cancelled()) {
+  do {
     ++steps;
     std::this_thread::sleep_for(1ms);
-  }
+  } while (!progress.cancelled());
   return TaskOutcome<int>::cancelled(steps);
 }
 
@@ -193,14 +193,17 @@ TEST_F(HeavyTaskTimerTest, AWorkerThatEndsInTheSameTickAsTheCancelCountsAsFinish
   slowTicks.periodMs = 200;
   int posted = 0;
   bool cancelled = false;
+  std::atomic<bool> returning{false};
   ASSERT_TRUE(runner.run<int>(
       slowTicks,
-      [](TaskProgress&) {
-        std::this_thread::sleep_for(20ms);
+      [&](TaskProgress&) {
+        returning = true;
         return TaskOutcome<int>::done(1);
       },
       [&](int&&) { ++posted; }, [&] { return cancelled = true; }));
-  std::this_thread::sleep_for(60ms);  // the worker has ended; no tick has run yet
+  // The GUI thread does not tick while it sleeps here: the worker ends before the next tick.
+  while (!returning) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(20ms);
   runner.cancel();
   ASSERT_TRUE(waitUntil([&] { return !runner.isRunning(); }));
   EXPECT_EQ(posted, 1);

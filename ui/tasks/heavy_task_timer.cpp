@@ -35,7 +35,6 @@ void HeavyTaskTimer::tellFailure(UserDialogs& dialogs, QWidget* owner, const std
 }
 
 void HeavyTaskTimer::start(const RunOptions& options, std::unique_ptr<Task> task) {
-  options_ = options;
   owner_ = options.owner;
   progressWindow_ = options.progress;
   cancelRequested_ = false;
