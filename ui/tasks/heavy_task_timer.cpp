@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/tasks/progress_window.h"
@@ -35,7 +36,6 @@ void HeavyTaskTimer::tellFailure(UserDialogs& dialogs, QWidget* owner, const std
 }
 
 void HeavyTaskTimer::start(const RunOptions& options, std::unique_ptr<Task> task) {
-  options_ = options;
   owner_ = options.owner;
   progressWindow_ = options.progress;
   cancelRequested_ = false;
@@ -51,7 +51,8 @@ void HeavyTaskTimer::start(const RunOptions& options, std::unique_ptr<Task> task
     progressWindow_->updateMe(ProgressReport::of(task_->progress(), texts_));
   }
   if (!options.keepControlsEnabled) disableAllControls();
-  timer_.start(options.periodMs);
+  // A period of 0 would poll without rest and starve the GUI thread's other events.
+  timer_.start(std::max(options.periodMs, 1));
 }
 
 void HeavyTaskTimer::cancel() {

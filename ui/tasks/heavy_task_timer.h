@@ -53,9 +53,10 @@ struct TaskCallbacks {
 // the worker on a timer, keeps the progress window up to date, disables the windows' controls
 // during the task if asked, and calls the owner back on the GUI thread when the task ends.
 //
-// Unlike a cooperative design, the worker runs on a real thread: a cancelled worker is waited
-// for before the controls come back, so no two workers of one runner ever overlap and nothing
-// the worker writes is read before it has ended.
+// The worker runs on a real thread: a cancelled worker is waited for before the controls come
+// back, so no two workers of one runner ever overlap and nothing the worker writes is read
+// before it has ended. An owner that starts its task again on every edit (the target's
+// profile) calls cancelAndWait() and then run(), which leaves one worker, on the latest data.
 class HeavyTaskTimer : public QObject {
   Q_OBJECT
 
@@ -202,7 +203,6 @@ class HeavyTaskTimer : public QObject {
   State state_ = TaskIdle;
   bool cancelRequested_ = false;  // Cancel pressed, not yet seen by a tick
   bool endedByCancel_ = false;    // the worker was still running when the Cancel was seen
-  RunOptions options_;
   QPointer<QWidget> owner_;
   QPointer<ProgressWindow> progressWindow_;
   std::unique_ptr<Task> task_;
