@@ -67,7 +67,10 @@ bool isNavigationOrErase(int key) {
 TargetField::TargetField(const LocalizedTexts& texts, QWidget* parent)
     : UndoEditField(texts, parent) {
   setObjectName("TargetField");
-  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // Bases need no text shaping; skipping it halves the layout time of a long target.
+  QFont bases = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  bases.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(bases);
   setAcceptDrops(true);
   // Layout of one long paragraph is what a big target costs; wrapping at the widget's width
   // keeps every base visible without a horizontal scroll through a chromosome.
