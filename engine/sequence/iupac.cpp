@@ -13,6 +13,11 @@ int iupacIndex(char letter) {
   return -1;
 }
 
+bool isIupacText(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return iupacIndex(c) >= 0; });
+}
+
 namespace {
 
 int degeneracyOf(char letter) {

@@ -21,6 +21,11 @@ inline constexpr std::array<std::string_view, 16> IUPAC_equiv = {
 // Index of `letter` in IUPAC_codes, ignoring case; -1 for a letter outside the codes.
 int iupacIndex(char letter);
 
+// Whether every character of `text` is one of the codes, in either case: only such a text
+// has a reverse complement worth searching (a digit or a U has no partner, and dropping it
+// would leave a shorter text that matches where the user's text does not). False when empty.
+bool isIupacText(std::string_view text);
+
 // Variant counts saturate below the largest 64-bit integer: a limit above this reads as it.
 inline constexpr std::int64_t kLargestVariantCount = std::int64_t{1} << 62;
 
