@@ -13,6 +13,9 @@
 
 #include "engine/prefs/window_placement.h"
 #include "ui/app/menu_bar.h"
+#include "ui/dialogs/search_dialog.h"
+#include "ui/widgets/target_field.h"
+#include "ui/widgets/undo_edit_field.h"
 #include "ui/models/primer_list_model.h"
 #include "ui/widgets/primer_details_panel.h"
 #include "ui/widgets/primer_filter_field.h"
@@ -124,7 +127,8 @@ QWidget* MainWindow::buildTargetTab() {
   auto* tab = new QWidget;
   auto* layout = new QVBoxLayout(tab);
   auto* header = new QHBoxLayout;
-  targetNameField_ = new QLineEdit(tab);
+  targetNameField_ = new UndoEditField(state_.texts(), tab);
+  targetNameField_->setLineMode(true);
   targetNameField_->setObjectName("TargetNameField");
   targetNameField_->setPlaceholderText(state_.text("TPasDeNom"));
   selectionSummary_ = new QLabel(state_.text("TNoSelection"), tab);
@@ -132,14 +136,23 @@ QWidget* MainWindow::buildTargetTab() {
   header->addWidget(targetNameField_, 1);
   header->addWidget(selectionSummary_, 1);
   layout->addLayout(header);
-  targetField_ = new QPlainTextEdit(tab);
+  targetField_ = new TargetField(state_.texts(), tab);
   targetField_->setObjectName("TargetField");
-  targetField_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  const auto& fonts = state_.preferences().UserFontSizes;
+  if (const auto size = fonts.find("Target"); size != fonts.end()) {
+    targetField_->setUserFontSize(std::atoi(size->second.c_str()));
+  }
   layout->addWidget(targetField_, 1);
-  connect(targetField_, &QPlainTextEdit::textChanged, this, &MainWindow::TargetField_TextChange);
-  connect(targetNameField_, &QLineEdit::textChanged, this, [this](const QString& name) {
-    state_.workspace().setTargetName(name.toStdString());
-  });
+  connectTargetField();
+  connect(targetNameField_, &QPlainTextEdit::textChanged, this,
+          [this] { state_.workspace().setTargetName(targetName().toStdString()); });
+  search_ = new SearchDialog(state_.texts(), state_.dialogs(), this);
+  search_->setHandlers({[this](const SearchRequest& request) {
+                          tabs_->setCurrentIndex(0);
+                          return targetField_->findInTarget(request.text, request.first,
+                                                            request.withComplement);
+                        },
+                        [this](const SearchRequest& request) { return FindinPrimerList(request); }});
   return tab;
 }
 

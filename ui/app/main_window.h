@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/primers/primer_list_search.h"
 #include "engine/primers/primer_store.h"
 #include "engine/session/menu_availability.h"
 #include "engine/session/pcr_run.h"
@@ -33,6 +34,10 @@ class WindowMenuList;
 class splitter;
 class TargetProfileTask;
 class HeavyTaskTimer;
+class TargetField;
+class UndoEditField;
+class SearchDialog;
+struct SearchRequest;
 class ProgressWindow;
 
 // The application's one main window: the target, the primer list and the information panel
@@ -109,6 +114,12 @@ class MainWindow : public QMainWindow {
 
   // Target.
   void TargetField_TextChange();
+  QString targetName() const;
+  void connectTargetField();
+  // Find and Find next.
+  void EditChercher();
+  QString FindinPrimerList(const SearchRequest& request);
+  void editListCell(const std::string& name);
   void onProfileBuilt(std::shared_ptr<const IndexedTarget> target, TargetCompositionProfile profile);
   void OpenTargetMethod();
   void loadTargetFile(const QString& path);
@@ -148,9 +159,11 @@ class MainWindow : public QMainWindow {
   bool taskRunning_ = false;
 
   QTabWidget* tabs_ = nullptr;
-  QLineEdit* targetNameField_ = nullptr;
+  UndoEditField* targetNameField_ = nullptr;
   QLabel* selectionSummary_ = nullptr;
-  QPlainTextEdit* targetField_ = nullptr;
+  TargetField* targetField_ = nullptr;
+  SearchDialog* search_ = nullptr;
+  PrimerListSearch listSearch_;
   QPushButton* listNameButton_ = nullptr;
   QRadioButton* defaultListButton_ = nullptr;
   PrimerListModel* primerModel_ = nullptr;

@@ -6,15 +6,38 @@
 #include "engine/user_error.h"
 #include "ui/app/main_window.h"
 #include "ui/tasks/target_profile_task.h"
+#include "ui/widgets/target_field.h"
+#include "ui/widgets/undo_edit_field.h"
 
 namespace quillon::ui {
+
+void MainWindow::connectTargetField() {
+  // Whether the bases changed is checked against the workspace's copy, whatever the field says.
+  connect(targetField_, &TargetField::targetTextChanged, this,
+          [this](bool) { TargetField_TextChange(); });
+  connect(targetField_, &TargetField::openTargetRequested, this, &MainWindow::OpenTargetMethod);
+  connect(targetField_, &TargetField::findRequested, this, [this] { runCommand("EditChercher"); });
+  connect(targetField_, &TargetField::findNextRequested, this,
+          [this] { runCommand("EditChercherEncore"); });
+  connect(targetField_, &TargetField::runPcrRequested, this, [this] { runCommand("RunPCRMenu"); });
+  connect(targetField_, &TargetField::filesDropped, this, [this](const QStringList& paths) {
+    for (const QString& path : paths) Event_OpenDocument(path);
+  });
+  connect(targetField_, &TargetField::fontSizeChanged, this, [this](int points) {
+    state_.preferences().UserFontSizes["Target"] = std::to_string(points);
+    state_.markPreferencesChanged();
+  });
+}
+
+QString MainWindow::targetName() const { return targetNameField_->toPlainText(); }
 
 void MainWindow::TargetField_TextChange() {
   std::string text = targetField_->toPlainText().toStdString();
   Workspace& workspace = state_.workspace();
-  // A change of letter case keeps the upper-case copy, its indexes and the profile.
+  // A change of letter case keeps the upper-case copy, its indexes and the profile; the
+  // workspace checks that only the case changed.
   if (!workspace.setTargetCase(text)) {
-    workspace.setTargetWithoutProfile(targetNameField_->text().toStdString(), std::move(text));
+    workspace.setTargetWithoutProfile(targetName().toStdString(), std::move(text));
     const auto target = workspace.target();
     if (target->length() > 0) {
       profileTask_->start(target->indexed);
@@ -31,7 +54,7 @@ void MainWindow::onProfileBuilt(std::shared_ptr<const IndexedTarget> target,
 }
 
 void MainWindow::setTarget(const QString& name, const QString& text) {
-  targetNameField_->setText(name);
+  targetNameField_->setPlainText(name);
   targetField_->setPlainText(text);
   tabs_->setCurrentIndex(0);
 }
