@@ -59,7 +59,12 @@ LockCreation createLockFileExclusively(const fs::path& lock, std::string_view te
   do {
     fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno == EEXIST ? LockCreation::AlreadyExists : LockCreation::Refused;
+  if (fd < 0) {
+    // A folder of that name is no lock anybody holds, and it leaves no room for one.
+    std::error_code ignored;
+    if (errno == EEXIST && !fs::is_directory(lock, ignored)) return LockCreation::AlreadyExists;
+    return LockCreation::Refused;
+  }
   const bool written = writeAll(fd, text);
   const bool closed = ::close(fd) == 0;
   if (written && closed) return LockCreation::Created;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -405,18 +406,44 @@ TEST_F(DocumentTest, AForcedCopyKeepsItsLockAgainstTheCopyItReplaced) {
 }
 
 TEST_F(DocumentTest, AFolderThatRefusesLockFilesOpensTheListWithoutOne) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
-  const fs::path list = write("list.qpl", "list");
-  fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
-  Copy bench("bench");
-  ASSERT_TRUE(bench->Open(list));
-  EXPECT_EQ(bench->myReadWriteMode(), ReadWriteMode::ReadOnlyVolume);
-  EXPECT_FALSE(bench->Unlocked());
-  EXPECT_EQ(bench.prompts.told,
-            std::vector<std::string>{
-                "You are not allowed to write into the primer list parent folder : you can't "
-                "save any changes (except by saving as...)"});
-  EXPECT_FALSE(bench->canOfferRemoval());
+  struct Case {
+    std::string name;
+    std::function<bool()> blockLocks;  // false where this user cannot be stopped
+  };
+  const std::vector<Case> cases = {
+      {"read-only folder",
+       [this] {
+         if (::geteuid() == 0) return false;  // the superuser writes into any folder
+         fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+         return true;
+       }},
+      {"folders in the way",
+       [this] {
+         fs::create_directory(folder_ / ".list.qpl");
+         fs::create_directory(folder_ / "__list.qpl");
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path list = write("list.qpl", "list");
+    if (!c.blockLocks()) continue;
+    Copy bench("bench");
+    ASSERT_TRUE(bench->Open(list));
+    EXPECT_EQ(bench->myReadWriteMode(), ReadWriteMode::ReadOnlyVolume);
+    EXPECT_FALSE(bench->Unlocked());
+    EXPECT_FALSE(bench->UserisTheOwner());
+    EXPECT_TRUE(bench.prompts.questions.empty());
+    EXPECT_EQ(bench.prompts.told,
+              std::vector<std::string>{
+                  "You are not allowed to write into the primer list parent folder : you can't "
+                  "save any changes (except by saving as...)"});
+    EXPECT_FALSE(bench->canOfferRemoval());
+    ASSERT_TRUE(bench->close());
+    EXPECT_TRUE(fs::exists(list));
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    for (const std::string& name : entries()) fs::remove_all(folder_ / name);
+  }
 }
 
 // ---- Waiting for another computer's lock ----

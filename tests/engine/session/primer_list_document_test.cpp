@@ -25,7 +25,13 @@ struct ListWindow {
 
   ListWindow()
       : document(std::nullopt, primerListFileType(LocalizedTexts::englishDefaults()),
-                 list.loadHandler(), list.saveHandler(), DocumentContext{.prompts = &prompts}) {}
+                 list.loadHandler(), list.saveHandler(), contextWith(prompts)) {}
+
+  static DocumentContext contextWith(DocumentPrompts& prompts) {
+    DocumentContext context;
+    context.prompts = &prompts;
+    return context;
+  }
 };
 
 PrimerStore twoPrimers() {
