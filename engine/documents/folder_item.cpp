@@ -358,7 +358,16 @@ void QKFolderItem::UnlockMe() {
 
 void QKFolderItem::TimerAction() {
   if (!mTimer_ || myReadWriteMode_ == ReadWriteMode::NotOpen || !mFolderItem_) return;
-  if (lockFile_ && isFile(*lockFile_)) return;
+  if (lockFile_ && isFile(*lockFile_)) {
+    // A third copy may have taken the file over meanwhile: the message names whoever
+    // closed it last.
+    const LockFileContent content = readLockFile(*lockFile_);
+    if (!content.owner.empty()) {
+      Owner_ = content.owner;
+      InfoDateOuvertureFichier_ = content.date;
+    }
+    return;
+  }
 
   std::string_view message;
   if (GetCheckSum() != myContent_) {

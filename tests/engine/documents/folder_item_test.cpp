@@ -502,6 +502,42 @@ TEST_F(DocumentTest, AWaitingCopyLearnsHowTheOtherLeftTheFile) {
   }
 }
 
+TEST_F(DocumentTest, AWaitingCopyNamesTheLastCopyThatHeldTheFile) {
+  const fs::path list = write("list.qpl", "list");
+  Copy bench("bench"), lab("lab"), desk("desk");
+  ASSERT_TRUE(lab->Open(list));
+  bench.prompts.answers = {kOpenReadOnly};
+  ASSERT_TRUE(bench->Open(list));
+  ASSERT_TRUE(lab->close());
+  ASSERT_TRUE(desk->Open(list));  // before the waiting copy looked again
+  bench->TimerAction();
+  EXPECT_TRUE(bench->isPollingForeignLock());
+  EXPECT_EQ(bench->Owner(), "desk");
+  ASSERT_TRUE(desk->close());
+  bench->TimerAction();
+  ASSERT_EQ(bench.prompts.told.size(), 1u);
+  EXPECT_NE(bench.prompts.told[0].find("closed by desk"), std::string::npos);
+  EXPECT_EQ(lockOwner(lockOf("list.qpl")), "bench");
+}
+
+TEST_F(DocumentTest, AFileThatVanishedIsSavedWhereTheUserChooses) {
+  const fs::path list = write("list.qpl", "list");
+  Copy bench("bench");
+  ASSERT_TRUE(bench->Open(list));
+  fs::remove(list);  // as when the network volume holding it went away
+  bench->SetContentsChanged(true);
+  bench.prompts.files = {folder_ / "rescued.qpl"};
+  ASSERT_TRUE(bench->Save(false));
+  EXPECT_EQ(bench.prompts.told,
+            std::vector<std::string>{"The volume " + folder_.string() +
+                                     " is not available. Try to connect it again or choose an "
+                                     "other one."});
+  ASSERT_EQ(bench.prompts.fileRequests.size(), 1u);
+  EXPECT_EQ(bench.prompts.fileRequests[0].suggested, "list copy.qpl");
+  EXPECT_EQ(entries(), (std::vector<std::string>{".rescued.qpl", "rescued.qpl"}));
+  EXPECT_EQ(bench->mFolderItem(), folder_ / "rescued.qpl");
+}
+
 // ---- Removal ----
 
 TEST_F(DocumentTest, OnlyTheOwnerMayRemoveTheFile) {
