@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/io/file_io.h"
 
 namespace quillon {
 
@@ -10,8 +14,18 @@ namespace quillon {
 // list") and its extensions, separated by ";", the first one written with its dot
 // (".qpl;qpl").
 struct DocumentFileType {
+  DocumentFileType(std::string typeName, std::string typeExtensions,
+                   std::int64_t largestFile = kMaxReadableFileBytes, std::string kind = {})
+      : name(std::move(typeName)),
+        extensions(std::move(typeExtensions)),
+        maxBytes(largestFile),
+        kindOfFile(std::move(kind)) {}
+
   std::string name;
   std::string extensions;
+  // A larger file is refused before it is read, named as `kindOfFile` ("a primer list").
+  std::int64_t maxBytes = kMaxReadableFileBytes;
+  std::string kindOfFile;
 
   // The first extension, which new files get: ".qpl".
   std::string ExtensionCode() const;

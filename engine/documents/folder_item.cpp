@@ -93,7 +93,7 @@ bool QKFolderItem::Open(const fs::path& file) {
   // The lock comes first, so that no other copy starts editing while this one reads.
   LockControl();
   try {
-    myContent_ = readWholeFile(wanted);
+    myContent_ = readWholeFile(wanted, myFileType_.maxBytes, myFileType_.kindOfFile);
     hash_ = md5Digest(myContent_);
     if (LoadContentHandler_) LoadContentHandler_(*this);
   } catch (const UserError& refusal) {
@@ -416,7 +416,7 @@ void QKFolderItem::takeOverReleasedFile() {
 void QKFolderItem::ReadAll() {
   if (!mFolderItem_ || !isFile(*mFolderItem_)) return;
   try {
-    myContent_ = readWholeFile(*mFolderItem_);
+    myContent_ = readWholeFile(*mFolderItem_, myFileType_.maxBytes, myFileType_.kindOfFile);
     hash_ = md5Digest(myContent_);
   } catch (const UserError&) {
     // What was written stays the reference; the next poll compares with it.
@@ -426,7 +426,7 @@ void QKFolderItem::ReadAll() {
 std::string QKFolderItem::GetCheckSum() const {
   if (!mFolderItem_ || !isFile(*mFolderItem_)) return {};
   try {
-    return readWholeFile(*mFolderItem_);
+    return readWholeFile(*mFolderItem_, myFileType_.maxBytes, myFileType_.kindOfFile);
   } catch (const UserError&) {
     return {};
   }

@@ -4,12 +4,14 @@
 
 #include "engine/analysis/primer_rater.h"
 #include "engine/analysis/quality_parameters.h"
+#include "engine/io/input_limits.h"
 #include "engine/primers/primer_list_file.h"
 
 namespace quillon {
 
 DocumentFileType primerListFileType(const LocalizedTexts& texts) {
-  return {texts.Mulltilinguisme("TPrimerListFileType"), ".qpl;qpl"};
+  return {texts.Mulltilinguisme("TPrimerListFileType"), ".qpl;qpl", kMaxPrimerFileBytes,
+          "a primer list"};
 }
 
 PrimerListDocument::PrimerListDocument(PrimerStore& store, const Workspace& workspace,

@@ -198,6 +198,23 @@ TEST_F(DocumentTest, ARefusedLoadLeavesNoLockAndNoFile) {
   EXPECT_FALSE(bench->lockFile().has_value());
 }
 
+TEST_F(DocumentTest, AFileTooLargeForItsTypeIsRefusedBeforeLoading) {
+  const fs::path list = write("list.qpl", std::string(64, 'A'));
+  testing::ScriptedPrompts prompts;
+  DocumentContext context;
+  context.prompts = &prompts;
+  bool loaded = false;
+  QKFolderItem document(
+      std::nullopt, {"Quillon primer list", ".qpl;qpl", 32, "a primer list"},
+      [&](QKFolderItem&) { loaded = true; }, [](const fs::path&) {}, context);
+  EXPECT_FALSE(document.Open(list));
+  EXPECT_FALSE(loaded);
+  ASSERT_EQ(prompts.told.size(), 1u);
+  EXPECT_NE(prompts.told[0].find("a primer list can hold at most"), std::string::npos)
+      << prompts.told[0];
+  EXPECT_EQ(entries(), std::vector<std::string>{"list.qpl"});
+}
+
 TEST_F(DocumentTest, CancellingTheSavePromptOfOpenChangesNothing) {
   const fs::path current = write("current.qpl", "current");
   const fs::path other = write("other.qpl", "other");
