@@ -112,7 +112,9 @@ void QKFolderItem::refuseLoad(const std::string& reason) {
 }
 
 bool QKFolderItem::close() {
-  if (mFolderItem_ && !FileIsOpen_) return true;
+  // A file named but never opened holds nothing to release; changes made meanwhile are
+  // still asked about, never dropped.
+  if (mFolderItem_ && !FileIsOpen_ && !ContentsChanged_ && !ContentCurrentlyEdited_) return true;
   const bool wantSave = CheckIfUserWantToSave();
   if (UserCancelFlag_) return false;
   if (wantSave && !Save(false)) return false;

@@ -290,6 +290,17 @@ TEST_F(DocumentTest, YesThenCancellingTheFileChoiceKeepsANewListOpen) {
   EXPECT_TRUE(entries().empty());
 }
 
+TEST_F(DocumentTest, ChangesToAListNamedButNeverOpenedAreAskedAbout) {
+  Copy bench("bench");
+  bench->reset(folder_ / "named.qpl");
+  EXPECT_TRUE(bench->close());  // nothing changed: nothing asked
+  bench->SetContentsChanged(true);
+  bench.prompts.answers = {kCancel};
+  EXPECT_FALSE(bench->close());
+  EXPECT_EQ(bench.prompts.questions.size(), 1u);
+  EXPECT_TRUE(bench->ContentsChanged());
+}
+
 TEST_F(DocumentTest, TheModifiedMarkFollowsTheChangeFlag) {
   Copy bench("bench");
   bench->SetContentsChanged(true);
