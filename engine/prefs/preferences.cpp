@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/analysis/quality_parameters.h"
 #include "engine/prefs/file_reference.h"
 
 namespace quillon {
@@ -52,8 +53,7 @@ const MATCH_preset& chosenPreset(const Preferences& preferences) {
 }
 
 std::string QualityparametersAsString(const Preferences& preferences) {
-  return std::to_string(preferences.GCmin) + "/" + std::to_string(preferences.GCmax) + "/" +
-         std::to_string(preferences.TMmin) + "/" + std::to_string(preferences.TMmax);
+  return QualityparametersAsString(qualitySettingsOf(preferences));
 }
 
 QualitySettings qualitySettingsOf(const Preferences& preferences) {

@@ -18,12 +18,12 @@ namespace fs = std::filesystem;
 // the ground everybody stands on, below every folder.
 const std::map<std::string, int>& layerOfFolder() {
   static const std::map<std::string, int> layers{
-      {"", -1},        {"io", 0},      {"sequence", 0},
-      {"texts", 0},    {"tasks", 0},   {"hybridisation", 1},
-      {"primers", 1},  {"targets", 1}, {"enzymes", 1},
-      {"analysis", 2}, {"pcr", 3},     {"prefs", 4},
-      {"design", 4},   {"dcaps", 4},   {"display", 4},
-      {"session", 5},
+      {"", -1},         {"io", 0},       {"sequence", 0},
+      {"texts", 0},     {"tasks", 0},    {"hybridisation", 1},
+      {"primers", 1},   {"targets", 1},  {"enzymes", 1},
+      {"documents", 1}, {"analysis", 2}, {"pcr", 3},
+      {"prefs", 4},     {"design", 4},   {"dcaps", 4},
+      {"display", 4},   {"session", 5},
   };
   return layers;
 }
