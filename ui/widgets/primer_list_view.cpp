@@ -219,7 +219,8 @@ bool PrimerListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
   if (started && index.isValid() && index.column() != kTickColumn) {
     editing_ = index;
     actualSelStart_ = -1;
-    if (QLineEdit* editor = activeEditor()) editor->selectAll();
+    // A cell opened by typing already holds the typed key, which selecting would overwrite.
+    if (QLineEdit* editor = activeEditor(); editor && trigger != AnyKeyPressed) editor->selectAll();
   }
   return started;
 }
