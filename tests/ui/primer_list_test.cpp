@@ -240,6 +240,21 @@ TEST(PrimerListEditing, OwnerJoinsTheIndexWhenTheCellIsLeft) {
   EXPECT_EQ(f.store.OwnerIndex(), (std::vector<std::string>{"", "Zoe"}));
 }
 
+TEST(PrimerListEditing, OwnerMenuOffersKnownOwnersThenNew) {
+  PrimerListFixture f({"AAAA", "CCCC"});
+  f.store.addOwner("Zoe");
+  f.store.addOwner("Ann");
+  EXPECT_EQ(f.list->ownerMenuEntries(), (QStringList{"Ann", "Zoe", "New"}));
+  QSignalSpy changed(f.model.get(), &PrimerListModel::contentsChanged);
+  f.list->chooseOwner(f.uid(2), "Zoe");
+  EXPECT_EQ(f.store.row(2)[kOwnerColumn], "Zoe");
+  EXPECT_EQ(changed.count(), 1);
+  f.list->chooseOwner(f.uid(1), "New");
+  EXPECT_EQ(f.store.row(1)[kOwnerColumn], "");
+  ASSERT_NE(f.list->activeEditor(), nullptr);
+  EXPECT_EQ(f.list->currentIndex().column(), kOwnerColumn);
+}
+
 TEST(PrimerListTicks, CheckedCountStaysExact) {
   PrimerListFixture f({"AAAA", "CCCC", "ACGTNACGTACGT"});
   QSignalSpy counts(f.model.get(), &PrimerListModel::checkedCountChanged);

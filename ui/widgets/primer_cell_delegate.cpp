@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "engine/primers/primer_record.h"
 #include "ui/widgets/primer_list_view.h"
@@ -23,6 +24,16 @@ QWidget* PrimerCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
           [this, editor](const QPoint& at) { list_.showEditorMenu(editor, at); });
   connect(editor, &QLineEdit::textChanged, &list_, [this, editor] { list_.editorChanged(editor); });
   return editor;
+}
+
+void PrimerCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  // The family colour stays visible on a selected row, whose highlight would hide it.
+  if (index.column() != kFamilyColourColumn || !(option.state & QStyle::State_Selected)) return;
+  const QVariant colour = index.data(Qt::BackgroundRole);
+  if (colour.canConvert<QColor>() && colour.value<QColor>().isValid())
+    painter->fillRect(option.rect.adjusted(2, 2, -2, -2), colour.value<QColor>());
 }
 
 void PrimerCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -219,7 +219,8 @@ bool PrimerListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
   if (started && index.isValid() && index.column() != kTickColumn) {
     editing_ = index;
     actualSelStart_ = -1;
-    if (QLineEdit* editor = activeEditor()) editor->selectAll();
+    // A cell opened by typing already holds the typed key, which selecting would overwrite.
+    if (QLineEdit* editor = activeEditor(); editor && trigger != AnyKeyPressed) editor->selectAll();
   }
   return started;
 }
@@ -413,6 +414,49 @@ void PrimerListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   QTableView::mouseDoubleClickEvent(event);
+}
+
+QStringList PrimerListBox::ownerMenuEntries() const {
+  QStringList entries;
+  const std::vector<std::string>& owners = model_.store().OwnerIndex();
+  for (std::size_t i = 1; i < owners.size(); ++i) entries << qt(owners[i]);
+  entries << qt(texts_.Mulltilinguisme("LNew"));
+  return entries;
+}
+
+void PrimerListBox::chooseOwner(const std::string& uid, const QString& entry) {
+  // "New" is the last entry; an owner of that very name comes before it.
+  const QStringList entries = ownerMenuEntries();
+  if (entry == entries.last() && !entries.mid(0, entries.size() - 1).contains(entry)) {
+    editCell(uid, kOwnerColumn);
+    return;
+  }
+  model_.setCellText(uid, kOwnerColumn, entry);
+}
+
+void PrimerListBox::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->pos());
+  // A click on the owner cell of the current row offers the known owners, as the other
+  // cells of that row start editing on a second click.
+  if (event->button() == Qt::LeftButton && index.isValid() && index.column() == kOwnerColumn &&
+      index == currentIndex() && !activeEditor() && event->modifiers() == Qt::NoModifier) {
+    const std::string uid = uidAtRow(index.row());
+    QMenu menu(this);
+    const QStringList entries = ownerMenuEntries();
+    for (int i = 0; i < entries.size(); ++i) {
+      if (i == entries.size() - 1 && i > 0) menu.addSeparator();
+      menu.addAction(entries[i], this, [this, uid, i] {
+        const QStringList now = ownerMenuEntries();
+        if (i == now.size() - 1)
+          editCell(uid, kOwnerColumn);
+        else
+          model_.setCellText(uid, kOwnerColumn, now[i]);
+      });
+    }
+    menu.exec(event->globalPosition().toPoint());
+    return;
+  }
+  QTableView::mousePressEvent(event);
 }
 
 QString PrimerListBox::toolTipFor(const QModelIndex& index) const {

@@ -51,6 +51,11 @@ class PrimerListBox : public QTableView {
   QString toolTipFor(const QModelIndex& index) const;
   void setHelpTagsEnabled(bool on) { helpTags_ = on; }
 
+  // The owner cell's menu: the known owners, then "New", which edits the cell.
+  QStringList ownerMenuEntries() const;
+  // Picks an entry of that menu for the primer with this UID.
+  void chooseOwner(const std::string& uid, const QString& entry);
+
   bool canUndo() const { return undo_.has_value(); }
   int fontPointSize() const;
   void setFontPointSize(int size);
@@ -94,6 +99,7 @@ class PrimerListBox : public QTableView {
   bool viewportEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,7 +42,8 @@ ColorCodesWindow::ColorCodesWindow(PrimerStore& store, PrimerListModel& model,
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setColumnWidth(kSwatchColumn, 48);
+  table_->setColumnWidth(kSwatchColumn, 56);
+  table_->setIconSize(QSize(32, 14));
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
 
@@ -87,7 +90,11 @@ void ColorCodesWindow::refill() {
     const RGBColor rgb = Text2RGB(family.rgb);
     auto* swatch = new QTableWidgetItem;
     swatch->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    swatch->setBackground(QColor(rgb.red, rgb.green, rgb.blue));
+    // A painted icon rather than a background, so the colour shows on the selected row too.
+    QPixmap colour(32, 14);
+    colour.fill(QColor(rgb.red, rgb.green, rgb.blue));
+    swatch->setIcon(QIcon(colour));
+    swatch->setData(Qt::UserRole, QColor(rgb.red, rgb.green, rgb.blue));
     table_->setItem(static_cast<int>(k - 1), kSwatchColumn, swatch);
     table_->setItem(static_cast<int>(k - 1), kLabelColumn, new QTableWidgetItem(qt(family.label)));
   }
