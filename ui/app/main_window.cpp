@@ -13,19 +13,19 @@
 
 #include "engine/prefs/window_placement.h"
 #include "ui/app/menu_bar.h"
-#include "ui/dialogs/search_dialog.h"
-#include "ui/widgets/target_field.h"
-#include "ui/widgets/undo_edit_field.h"
-#include "ui/models/primer_list_model.h"
-#include "ui/widgets/primer_details_panel.h"
-#include "ui/widgets/primer_filter_field.h"
-#include "ui/widgets/primer_list_view.h"
-#include "ui/windows/color_codes_window.h"
 #include "ui/app/window_menu.h"
+#include "ui/dialogs/search_dialog.h"
+#include "ui/models/primer_list_model.h"
 #include "ui/tasks/heavy_task_timer.h"
 #include "ui/tasks/progress_window.h"
 #include "ui/tasks/target_profile_task.h"
+#include "ui/widgets/primer_details_panel.h"
+#include "ui/widgets/primer_filter_field.h"
+#include "ui/widgets/primer_list_view.h"
 #include "ui/widgets/splitter.h"
+#include "ui/widgets/target_field.h"
+#include "ui/widgets/undo_edit_field.h"
+#include "ui/windows/color_codes_window.h"
 
 namespace quillon::ui {
 namespace {
@@ -78,7 +78,10 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   connect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
   connectCommands();
   menuBar_->action("ActivateHElpTagsMenu")->setChecked(state_.preferences().HelpTagIsActive);
-  if (state_.preferences().HelpTagIsActive) HelpTagON(); else HelpTagOFF();
+  if (state_.preferences().HelpTagIsActive)
+    HelpTagON();
+  else
+    HelpTagOFF();
   updateRunButton();
 }
 
@@ -147,12 +150,12 @@ QWidget* MainWindow::buildTargetTab() {
   connect(targetNameField_, &QPlainTextEdit::textChanged, this,
           [this] { state_.workspace().setTargetName(targetName().toStdString()); });
   search_ = new SearchDialog(state_.texts(), state_.dialogs(), this);
-  search_->setHandlers({[this](const SearchRequest& request) {
-                          tabs_->setCurrentIndex(0);
-                          return targetField_->findInTarget(request.text, request.first,
-                                                            request.withComplement);
-                        },
-                        [this](const SearchRequest& request) { return FindinPrimerList(request); }});
+  search_->setHandlers(
+      {[this](const SearchRequest& request) {
+         tabs_->setCurrentIndex(0);
+         return targetField_->findInTarget(request.text, request.first, request.withComplement);
+       },
+       [this](const SearchRequest& request) { return FindinPrimerList(request); }});
   return tab;
 }
 
@@ -285,8 +288,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::restoreBounds(const QRect& available) {
-  const WindowBounds area{available.left(), available.top(), available.width(),
-                          available.height()};
+  const WindowBounds area{available.left(), available.top(), available.width(), available.height()};
   const WindowBounds placed = placeMainWindow(state_.preferences().MainWindowBounds, area);
   resize(std::max<int>(kMinimumWidth, static_cast<int>(placed.width)),
          std::max<int>(kMinimumHeight, static_cast<int>(placed.height)));

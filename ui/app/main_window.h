@@ -120,7 +120,8 @@ class MainWindow : public QMainWindow {
   void EditChercher();
   QString FindinPrimerList(const SearchRequest& request);
   void editListCell(const std::string& name);
-  void onProfileBuilt(std::shared_ptr<const IndexedTarget> target, TargetCompositionProfile profile);
+  void onProfileBuilt(std::shared_ptr<const IndexedTarget> target,
+                      TargetCompositionProfile profile);
   void OpenTargetMethod();
   void loadTargetFile(const QString& path);
   void updateRunButton();

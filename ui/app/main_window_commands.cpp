@@ -7,19 +7,23 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include "engine/sequence/sequence_ops.h"
 #include "ui/app/main_window.h"
 #include "ui/app/menu_bar.h"
+#include "ui/dialogs/search_dialog.h"
 #include "ui/models/primer_list_model.h"
-#include "ui/widgets/primer_list_view.h"
 #include "ui/tasks/target_profile_task.h"
+#include "ui/widgets/primer_list_view.h"
+#include "ui/widgets/target_field.h"
+#include "ui/widgets/undo_edit_field.h"
 
 namespace quillon::ui {
 namespace {
 
 // The tracked editable controls, by object name: the Edit commands act on the one with the
 // focus.
-const char* const kTrackedControls[] = {"TargetField",  "TargetNameField", "PrimerListBox",
-                                        "Infofield",    "CommentField",    "PrimerFilter",
+const char* const kTrackedControls[] = {"TargetField", "TargetNameField", "PrimerListBox",
+                                        "Infofield",   "CommentField",    "PrimerFilter",
                                         "SearchString"};
 
 std::string trackedNameOf(QWidget* widget) {
@@ -55,24 +59,31 @@ void MainWindow::connectCommands() {
 MenuState MainWindow::menuState() const {
   MenuState state;
   state.activeObject = activeObject_;
-  if (activeObject_ == "TargetField") {
-    state.fieldHasSelection = targetField_->textCursor().hasSelection();
-    state.fieldHasText = !targetField_->document()->isEmpty();
-    state.fieldCanUndo = targetField_->document()->isUndoAvailable();
-  } else if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* field = qobject_cast<UndoEditField*>(focus)) {
+    state.fieldHasSelection = field->hasSelection();
+    state.fieldHasText = field->notEmpty();
+    state.fieldCanUndo = field->canUndo();
+  } else if (activeObject_ == "PrimerListCell") {
+    const QLineEdit* cell = primerList_->activeEditor();
+    state.fieldHasSelection = cell && cell->hasSelectedText();
+    state.fieldHasText = cell && !cell->text().isEmpty();
+    state.fieldCanUndo = primerList_->canUndo();
+    state.lastEditedColumnIsSequence = primerList_->currentIndex().column() == kSequenceColumn;
+  } else if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
+    state.fieldHasSelection = area->textCursor().hasSelection();
+    state.fieldHasText = !area->document()->isEmpty();
+  } else if (auto* line = qobject_cast<QLineEdit*>(focus)) {
     state.fieldHasSelection = line->hasSelectedText();
     state.fieldHasText = !line->text().isEmpty();
     state.fieldCanUndo = line->isUndoAvailable();
-  } else if (auto* area = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
-    state.fieldHasSelection = area->textCursor().hasSelection();
-    state.fieldHasText = !area->document()->isEmpty();
-    state.fieldCanUndo = area->document()->isUndoAvailable();
   }
   state.clipboardHasText = clipboardHasText();
   if (const auto target = state_.workspace().target()) state.targetLength = target->length();
   state.listRows = primerList_->model()->rowCount();
   state.storePrimers = store_.primerCount();
   state.checkedCount = primerModel_->checkedCount();
+  state.lastSearchMatched = targetField_->hasSearchMatch() || listSearch_.hasMatch();
   state.listChanged = isWindowModified();
   for (const PrimerRecord& row : store_.primers()) {
     if (!row[kFamilyColumn].empty()) state.anyRowHasFamily = true;
@@ -121,27 +132,69 @@ bool MainWindow::runCommand(const std::string& name) {
 }
 
 void MainWindow::editCommand(const std::string& name) {
+  if (name == "EditChercher") return EditChercher();
+  if (name == "EditChercherEncore") return search_->findNext();
+  if (activeObject_ == "PrimerListCell") return editListCell(name);
   QWidget* focus = QApplication::focusWidget();
-  auto* area = qobject_cast<QPlainTextEdit*>(focus);
-  auto* line = qobject_cast<QLineEdit*>(focus);
-  if (name == "EditCopy") {
-    if (area) area->copy();
-    if (line) line->copy();
-  } else if (name == "EditCutQK") {
-    if (area) area->cut();
-    if (line) line->cut();
+  if (auto* field = qobject_cast<UndoEditField*>(focus)) {
+    if (name == "EditCopy") field->copy();
+    if (name == "EditCutQK") field->editCut();
+    if (name == "EditPasteQK") field->editPaste();
+    if (name == "EditClearQK") field->editClear();
+    if (name == "EditSelectAllQK") field->editSelectAll();
+    if (name == "MeditUndo") field->Undo();
+    if (field != targetField_) return;
+    if (name == "editPasteComplement") targetField_->editPasteComplement();
+    if (name == "Medituppercase") targetField_->editUpperCase();
+    if (name == "Meditlowercase") targetField_->editLowerCase();
+    if (name == "MeditInvertCase") targetField_->editInvertCase();
+  } else if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
+    if (name == "EditCopy") area->copy();
+    if (name == "EditSelectAllQK") area->selectAll();
+  } else if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+    if (name == "EditCopy") line->copy();
+    if (name == "EditCutQK") line->cut();
+    if (name == "EditPasteQK") line->insert(QApplication::clipboard()->text().simplified());
+    if (name == "EditClearQK") line->del();
+    if (name == "EditSelectAllQK") line->selectAll();
+    if (name == "MeditUndo") line->undo();
+  }
+}
+
+// The Edit commands on the primer list cell being edited; the cell stays in editing and the
+// list writes it back by the primer's UID.
+void MainWindow::editListCell(const std::string& name) {
+  QLineEdit* cell = primerList_->activeEditor();
+  if (!cell) return;
+  if (name == "MeditUndo") {
+    primerList_->undo();
   } else if (name == "EditPasteQK") {
-    if (area) area->paste();
-    if (line) line->paste();
+    primerList_->pasteIntoCell();
+  } else if (name == "EditCopy") {
+    cell->copy();
+  } else if (name == "EditCutQK") {
+    cell->cut();
   } else if (name == "EditClearQK") {
-    if (area) area->textCursor().removeSelectedText();
-    if (line) line->del();
+    cell->del();
   } else if (name == "EditSelectAllQK") {
-    if (area) area->selectAll();
-    if (line) line->selectAll();
-  } else if (name == "MeditUndo") {
-    if (area) area->undo();
-    if (line) line->undo();
+    cell->selectAll();
+  } else if (name == "editPasteComplement") {
+    const std::string clip = QApplication::clipboard()->text().toStdString();
+    if (clip.empty()) return;
+    QApplication::clipboard()->setText(
+        QString::fromStdString(complement(trimTarget(clip, /*degenerateAllowed=*/true))));
+    primerList_->pasteIntoCell();
+  } else if (name == "Medituppercase" || name == "Meditlowercase" || name == "MeditInvertCase") {
+    const int start = cell->selectionStart();
+    const int length = static_cast<int>(cell->selectedText().size());
+    if (start < 0 || length == 0) return;
+    const std::string selected = cell->selectedText().toStdString();
+    const std::string changed =
+        name == "Medituppercase"   ? QString::fromStdString(selected).toUpper().toStdString()
+        : name == "Meditlowercase" ? QString::fromStdString(selected).toLower().toStdString()
+                                   : invertcase(selected);
+    cell->insert(QString::fromStdString(changed));
+    cell->setSelection(start, length);
   }
 }
 
@@ -177,7 +230,10 @@ void MainWindow::toggleHelpTags() {
   // The action toggled its own check mark before this runs.
   state_.preferences().HelpTagIsActive = item->isChecked();
   state_.markPreferencesChanged();
-  if (item->isChecked()) HelpTagON(); else HelpTagOFF();
+  if (item->isChecked())
+    HelpTagON();
+  else
+    HelpTagOFF();
 }
 
 void MainWindow::HelpTagON() {
@@ -189,9 +245,9 @@ void MainWindow::HelpTagON() {
 }
 
 void MainWindow::HelpTagOFF() {
-  for (QWidget* control : {mapCanvas_, selectionCanvas_, static_cast<QWidget*>(primerList_),
-                           static_cast<QWidget*>(listNameButton_),
-                           static_cast<QWidget*>(defaultListButton_)}) {
+  for (QWidget* control :
+       {mapCanvas_, selectionCanvas_, static_cast<QWidget*>(primerList_),
+        static_cast<QWidget*>(listNameButton_), static_cast<QWidget*>(defaultListButton_)}) {
     control->setToolTip({});
   }
   updateRunButtonHelp();

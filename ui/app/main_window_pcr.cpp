@@ -72,8 +72,7 @@ void MainWindow::RunPCR_StartMethod() {
   callbacks.tick = [this] { busyWheel_->setVisible(runner_->isRunning()); };
   taskRunning_ = true;
   runner_->run<PcrRunResult>(
-      options,
-      [job = std::move(job)](TaskProgress& progress) { return runPcr(job, progress); },
+      options, [job = std::move(job)](TaskProgress& progress) { return runPcr(job, progress); },
       std::move(callbacks));
 }
 

@@ -17,8 +17,7 @@ void MainWindow::updatePrimerRater() {
 }
 
 void MainWindow::connectPrimerList() {
-  connect(primerModel_, &PrimerListModel::checkedCountChanged, this,
-          [this] { updateRunButton(); });
+  connect(primerModel_, &PrimerListModel::checkedCountChanged, this, [this] { updateRunButton(); });
   connect(primerModel_, &PrimerListModel::contentsChanged, this,
           [this] { setWindowModified(true); });
   connect(primerList_, &PrimerListBox::primerSelected, details_, &PrimerDetailsPanel::ShowFields);

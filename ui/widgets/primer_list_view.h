@@ -41,6 +41,8 @@ class PrimerListBox : public QTableView {
   // The UID of a shown row, and the shown row of a UID (-1 when hidden or unknown).
   std::string uidAtRow(int row) const;
   int rowOfUID(const std::string& uid) const { return proxy_.rowOfUID(uid); }
+  // The store rows (0-based model rows) in the order the view shows them.
+  std::vector<int> shownSourceRows() const;
 
   // Starts editing a cell of the primer with this UID; false when it is not shown.
   bool editCell(const std::string& uid, int column);
@@ -120,7 +122,6 @@ class PrimerListBox : public QTableView {
   void keepBuffer(QLineEdit* editor);
   void resetUndo();
   void moveEditor(int row, int column);
-  std::vector<int> shownSourceRows() const;
   void applyFontSize(int size);
 
   PrimerListModel& model_;
