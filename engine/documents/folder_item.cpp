@@ -122,6 +122,53 @@ bool QKFolderItem::close() {
   return true;
 }
 
+QKFolderItem::CloseAnswer QKFolderItem::askBeforeClose() {
+  if (!ContentsChanged_ && !ContentCurrentlyEdited_) return CloseAnswer::NothingToAsk;
+  switch (context_.prompts->ask(saveQuestion())) {
+    case 1:
+      return CloseAnswer::Save;
+    case 2:
+      return CloseAnswer::Discard;
+    default:
+      return CloseAnswer::Cancel;
+  }
+}
+
+bool QKFolderItem::finishClose(CloseAnswer answer) {
+  if (answer == CloseAnswer::Cancel) return false;
+  if (answer == CloseAnswer::Save && !Save(false)) return false;
+  release();
+  return true;
+}
+
+bool closeDocumentsTogether(std::span<QKFolderItem* const> documents) {
+  std::vector<QKFolderItem::CloseAnswer> answers;
+  for (QKFolderItem* document : documents) {
+    answers.push_back(document->askBeforeClose());
+    if (answers.back() == QKFolderItem::CloseAnswer::Cancel) return false;
+  }
+  // Saves first: a save the user cancels or that fails stops the close with nothing released.
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    if (answers[i] == QKFolderItem::CloseAnswer::Save && !documents[i]->Save(false)) return false;
+  }
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    documents[i]->finishClose(answers[i] == QKFolderItem::CloseAnswer::Save
+                                  ? QKFolderItem::CloseAnswer::NothingToAsk
+                                  : answers[i]);
+  }
+  return true;
+}
+
+DocumentQuestion QKFolderItem::saveQuestion() const {
+  DocumentQuestion question;
+  question.message =
+      replacePlaceholders(text("TMessageContentChangeFileClosing"),
+                          {{"##FILE##", ShortName()}, {"##TYPE##", myFileType_.name}});
+  question.buttons = {text("TYes"), text("TNo"), text("BCancel")};
+  question.cancelButton = 3;
+  return question;
+}
+
 void QKFolderItem::release() {
   UnlockMe();
   lockFile_.reset();
@@ -140,13 +187,7 @@ void QKFolderItem::release() {
 bool QKFolderItem::CheckIfUserWantToSave() {
   UserCancelFlag_ = false;
   if (!ContentsChanged_ && !ContentCurrentlyEdited_) return false;
-  DocumentQuestion question;
-  question.message =
-      replacePlaceholders(text("TMessageContentChangeFileClosing"),
-                          {{"##FILE##", ShortName()}, {"##TYPE##", myFileType_.name}});
-  question.buttons = {text("TYes"), text("TNo"), text("BCancel")};
-  question.cancelButton = 3;
-  switch (context_.prompts->ask(question)) {
+  switch (context_.prompts->ask(saveQuestion())) {
     case 1:
       return true;
     case 2:

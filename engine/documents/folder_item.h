@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/documents/document_file_type.h"
@@ -69,6 +70,14 @@ class QKFolderItem {
   // Asks whether to save a changed document, saves it if wanted and releases it. False,
   // with the document still open, when the user cancelled or the save wrote nothing.
   bool close();
+
+  // Closing several documents together (the quit) asks every question before releasing any
+  // document, so that a Cancel on the last one leaves every document open and as changed as
+  // it was: askBeforeClose() only asks, changing nothing; finishClose() then saves when the
+  // answer was Save (false when nothing was written: the document stays open) and releases.
+  enum class CloseAnswer { NothingToAsk, Save, Discard, Cancel };
+  CloseAnswer askBeforeClose();
+  bool finishClose(CloseAnswer answer);
   // Writes the document, into a file the user chooses when `saveAs`, when this copy does
   // not own the file or when it has none. True when a file was written; false when the user
   // cancelled or the save was refused (told to the user, the document still changed and
@@ -140,6 +149,7 @@ class QKFolderItem {
                                 std::filesystem::path& created) const;
   bool askAboutForeignLock(const std::filesystem::path& lock);
   void release();
+  DocumentQuestion saveQuestion() const;
   void refuseLoad(const std::string& reason);
   std::optional<std::filesystem::path> chooseFileToSave(const std::string& title);
   bool writeInto(const std::filesystem::path& target);
@@ -168,5 +178,9 @@ class QKFolderItem {
   // another copy ("Force unlock") and is no longer ours to delete or to save under.
   std::string ownLockText_;
 };
+
+// Closes documents as one (the quit): every save question is asked first; a Cancel, or a
+// save that wrote nothing, leaves every document open and unchanged. True when all closed.
+bool closeDocumentsTogether(std::span<QKFolderItem* const> documents);
 
 }  // namespace quillon

@@ -276,6 +276,37 @@ TEST_F(DocumentTest, ClosingAsksToSaveOnlyAChangedDocument) {
   }
 }
 
+// The quit closes the primer list and the enzyme list as one: a Cancel on the second question
+// leaves the first list open and still changed, though its own answer was No.
+TEST_F(DocumentTest, ClosingTogetherAsksEveryQuestionBeforeReleasingAny) {
+  const fs::path primers = write("primers.qpl", "original");
+  const fs::path enzymes = write("enzymes.qrl", "original");
+  Copy first("bench");
+  Copy second("bench");
+  ASSERT_TRUE(first->Open(primers));
+  ASSERT_TRUE(second->Open(enzymes));
+  first->SetContentsChanged(true);
+  second->SetContentsChanged(true);
+  first.prompts.answers = {kNo};
+  second.prompts.answers = {kCancel};
+  QKFolderItem* both[] = {first.document.get(), second.document.get()};
+  EXPECT_FALSE(closeDocumentsTogether(both));
+  EXPECT_TRUE(first->FileIsOpen());
+  EXPECT_TRUE(first->ContentsChanged());
+  EXPECT_TRUE(second->ContentsChanged());
+  EXPECT_TRUE(fs::exists(lockOf("primers.qpl")));
+
+  first.prompts.answers = {kYes};
+  second.prompts.answers = {kNo};
+  EXPECT_TRUE(closeDocumentsTogether(both));
+  EXPECT_EQ(read(primers), "saved list");
+  EXPECT_EQ(read(enzymes), "original");
+  EXPECT_FALSE(first->FileIsOpen());
+  EXPECT_FALSE(second->FileIsOpen());
+  EXPECT_FALSE(fs::exists(lockOf("primers.qpl")));
+  EXPECT_FALSE(fs::exists(lockOf("enzymes.qrl")));
+}
+
 TEST_F(DocumentTest, YesThenCancellingTheFileChoiceKeepsANewListOpen) {
   Copy bench("bench");
   bench->SetContentsChanged(true);
