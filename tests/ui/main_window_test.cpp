@@ -23,7 +23,7 @@ class MainWindowTest : public testing::Test {
 TEST_F(MainWindowTest, OpensWithTitleDesignedSizeAndTheThreeTabs) {
   MainWindow window(state_);
   window.show();
-  EXPECT_EQ(window.windowTitle(), "Quillon");
+  EXPECT_EQ(window.windowTitle().remove("[*]"), "Quillon");
   EXPECT_EQ(window.objectName(), "Window1");
   EXPECT_EQ(window.size(), QSize(850, 678));
   EXPECT_EQ(window.minimumSize(), QSize(800, 564));

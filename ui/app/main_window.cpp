@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/prefs/window_placement.h"
+#include "ui/app/dialog_prompts.h"
 #include "ui/app/menu_bar.h"
 #include "ui/app/window_menu.h"
 #include "ui/dialogs/search_dialog.h"
@@ -62,7 +63,8 @@ QToolButton* zoomButton(const char* name, const QString& text, const QString& ti
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("Window1");
-  setWindowTitle("Quillon");
+  // The mark shows unsaved changes of the primer list.
+  setWindowTitle("Quillon[*]");
   resize(kDesignedWidth, kDesignedHeight);
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   menuBar_ = new MainMenuBar(state_.texts(), this);
@@ -76,6 +78,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   progressWindow_ = new ProgressWindow(state_.texts(), this);
   connect(profileTask_, &TargetProfileTask::built, this, &MainWindow::onProfileBuilt);
   connect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
+  createPrimerListDocument();
   connectCommands();
   menuBar_->action("ActivateHElpTagsMenu")->setChecked(state_.preferences().HelpTagIsActive);
   if (state_.preferences().HelpTagIsActive)

@@ -11,20 +11,24 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/documents/folder_item.h"
 #include "engine/primers/primer_list_search.h"
 #include "engine/primers/primer_store.h"
 #include "engine/session/menu_availability.h"
 #include "engine/session/pcr_run.h"
+#include "engine/session/primer_list_document.h"
 #include "ui/app/app_state.h"
 
 namespace quillon::ui {
 
 class MainMenuBar;
+class DialogPrompts;
 class PrimerListModel;
 class PrimerListBox;
 class PrimerFilter;
@@ -85,6 +89,11 @@ class MainWindow : public QMainWindow {
   // Opens the default primer list of the preferences, unless a list was opened meanwhile.
   void OpenDefaultPrimerList();
 
+  // The primer list's document: its file, lock and changed mark.
+  const QKFolderItem& primerListFile() const { return *PrimerListFile; }
+  // Opens a primer list file as the Open command does; false when it was not opened.
+  bool openPrimerList(const QString& path);
+
   // Runs the quit sequence from the close box: false when the user kept a document open.
   std::function<bool()> quitRequested;
 
@@ -129,6 +138,15 @@ class MainWindow : public QMainWindow {
   void updatePrimerRater();
   void connectPrimerList();
   bool runPrimerCommand(const std::string& name);
+  void createPrimerListDocument();
+  void OpenPrimerMethod();
+  void NewPrimerList();
+  void savePrimerList(bool saveAs);
+  // Shows the list's name and default mark, and remembers it among the recent lists.
+  void SetPrimerListFile();
+  void showRecentLists();
+  void makeDefaultList();
+  void pollForeignLock();
   // The ticked primers in list order, as a PCR run takes them.
   std::vector<PrimerRecord> checkedRows() const;
 
@@ -165,6 +183,12 @@ class MainWindow : public QMainWindow {
   TargetField* targetField_ = nullptr;
   SearchDialog* search_ = nullptr;
   PrimerListSearch listSearch_;
+  std::unique_ptr<DialogPrompts> prompts_;
+  std::unique_ptr<PrimerListDocument> listDocument_;
+  std::unique_ptr<QKFolderItem> PrimerListFile;
+  QTimer* lockPoll_ = nullptr;
+  // A list opened before the default list's timer fires keeps its place.
+  bool listOpened_ = false;
   QPushButton* listNameButton_ = nullptr;
   QRadioButton* defaultListButton_ = nullptr;
   PrimerListModel* primerModel_ = nullptr;

@@ -84,7 +84,7 @@ MenuState MainWindow::menuState() const {
   state.storePrimers = store_.primerCount();
   state.checkedCount = primerModel_->checkedCount();
   state.lastSearchMatched = targetField_->hasSearchMatch() || listSearch_.hasMatch();
-  state.listChanged = isWindowModified();
+  state.listChanged = PrimerListFile->ContentsChanged();
   for (const PrimerRecord& row : store_.primers()) {
     if (!row[kFamilyColumn].empty()) state.anyRowHasFamily = true;
   }

@@ -1,4 +1,6 @@
 // Find and Find next, in the target and in the primer list.
+#include <QItemSelectionModel>
+
 #include "engine/primers/primer_list_search.h"
 #include "ui/app/main_window.h"
 #include "ui/dialogs/search_dialog.h"
@@ -30,6 +32,10 @@ QString MainWindow::FindinPrimerList(const SearchRequest& request) {
       uids.push_back(viewRows[static_cast<std::size_t>(row)][kUIDColumn]);
     }
     primerList_->selectRows(uids);
+    // Find next goes on after the last match: it becomes the view's current row.
+    const int shown = primerList_->rowOfUID(uids.back());
+    primerList_->selectionModel()->setCurrentIndex(primerList_->model()->index(shown, 0),
+                                                   QItemSelectionModel::NoUpdate);
   }
   primerList_->setFocus();
   return QString::fromStdString(outcome.message);

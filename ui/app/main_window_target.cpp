@@ -79,7 +79,11 @@ void MainWindow::Event_OpenDocument(const QString& path) {
     heldDocuments_.push_back(path);
     return;
   }
-  loadTargetFile(path);
+  if (QFileInfo(path).suffix().compare("qpl", Qt::CaseInsensitive) == 0) {
+    openPrimerList(path);
+  } else {
+    loadTargetFile(path);
+  }
 }
 
 void MainWindow::updateRunButton() {

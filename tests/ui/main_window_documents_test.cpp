@@ -1,0 +1,142 @@
+// The main window driven through its commands with a real primer list file: opening, the
+// lock of another computer, quitting with a cancelled save prompt, Find in the list and a PCR
+// run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+
+#include "engine/documents/lock_file.h"
+#include "engine/io/file_io.h"
+#include "engine/primers/primer_list_file.h"
+#include "engine/sequence/sequence_ops.h"
+#include "tests/ui/scripted_dialogs.h"
+#include "tests/ui/wait_until.h"
+#include "ui/app/application.h"
+#include "ui/app/main_window.h"
+#include "ui/dialogs/search_dialog.h"
+#include "ui/models/primer_list_model.h"
+#include "ui/widgets/primer_list_view.h"
+#include "ui/widgets/undo_edit_field.h"
+
+namespace quillon::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kForward = "GAGTCGCCCTCCAAGTCACT";
+const std::string kReverse = "TGCCGATAACGGTCAGTTCA";
+
+// 1,000 bases with one product of the two primers from 101 to 400.
+std::string targetWithProduct() {
+  std::string target;
+  for (int i = 0; i < 1000; ++i) target += "ACGGTTCAAT"[(i * 7 + i / 13) % 10];
+  target.replace(100, kForward.size(), kForward);
+  target.replace(400 - kReverse.size(), kReverse.size(), complement(kReverse));
+  return target;
+}
+
+class MainWindowDocuments : public testing::Test {
+ protected:
+  MainWindowDocuments() {
+    PrimerStore store;
+    for (const auto& [id, sequence] : {std::pair{"FWD1", kForward}, std::pair{"REV1", kReverse}}) {
+      PrimerRecord& row = store.row(store.NewPrimerMethod());
+      row[kIDColumn] = id;
+      row[kSequenceColumn] = sequence;
+    }
+    list_ = fs::path(folder_.path().toStdString()) / "primers.qpl";
+    saveFileAtomically(list_, PrimerListFileText(store, "40/60/50/68"));
+    window_.show();
+  }
+  QString list() const { return QString::fromStdString(list_.string()); }
+  PrimerListBox& view() { return *window_.findChild<PrimerListBox*>(); }
+
+  QTemporaryDir folder_;
+  ScriptedDialogs dialogs_;
+  AppState state_{LocalizedTexts{}, dialogs_, folder_.path().toStdString() + "/config"};
+  MainWindow window_{state_};
+  fs::path list_;
+};
+
+TEST_F(MainWindowDocuments, OpeningAListLocksItAndShowsItsPrimers) {
+  ASSERT_TRUE(window_.openPrimerList(list()));
+  EXPECT_EQ(view().model()->rowCount(), 2);
+  EXPECT_TRUE(fs::exists(hiddenLockPath(list_)));
+  EXPECT_EQ(window_.primerListFile().myReadWriteMode(), ReadWriteMode::Owner);
+  EXPECT_FALSE(state_.preferences().RecentPrimerList.empty());
+}
+
+TEST_F(MainWindowDocuments, AListThatAnotherComputerHoldsOpensReadOnly) {
+  saveFileAtomically(hiddenLockPath(list_), lockFileText({"labmate-pc", "today"}));
+  dialogs_.answer(1);  // "OK": read-only
+  ASSERT_TRUE(window_.openPrimerList(list()));
+  ASSERT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_TRUE(dialogs_.asked[0].message.contains("labmate-pc"));
+  EXPECT_EQ(window_.primerListFile().myReadWriteMode(), ReadWriteMode::ReadOnly);
+  EXPECT_TRUE(window_.primerListFile().isPollingForeignLock());
+  EXPECT_EQ(readLockFile(hiddenLockPath(list_)).owner, "labmate-pc");
+}
+
+TEST_F(MainWindowDocuments, QuittingWithACancelledSavePromptKeepsEverythingOpen) {
+  App app(state_);
+  MainWindow& window = *app.openMainWindow({list()});
+  window.runCommand("AddPrimerMenu");  // a change to the list
+  dialogs_.answer(3);                  // Cancel on "save the changes?"
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_FALSE(state_.QuitFlag);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.primerListFile().FileIsOpen());
+  EXPECT_TRUE(window.primerListFile().ContentsChanged());
+  EXPECT_TRUE(fs::exists(hiddenLockPath(list_)));
+
+  dialogs_.answer(2);  // No: the quit goes on and releases the list
+  EXPECT_FALSE(app.AppQuit());
+  EXPECT_TRUE(state_.QuitFlag);
+  EXPECT_FALSE(fs::exists(hiddenLockPath(list_)));
+}
+
+TEST_F(MainWindowDocuments, FindAndFindNextInThePrimerList) {
+  ASSERT_TRUE(window_.openPrimerList(list()));
+  ASSERT_TRUE(window_.runCommand("EditChercher"));
+  auto* search = window_.findChild<SearchDialog*>();
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_TRUE(search->primerListOption().isChecked());  // no target: the list is searched
+  search->searchField().setPlainText("FWD");
+  search->find();
+  ASSERT_EQ(view().selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(view().uidAtRow(view().selectionModel()->selectedRows()[0].row()),
+            view().primerModel().record(0)[kUIDColumn]);
+  EXPECT_TRUE(window_.EnableMenuItemsMethod()["EditChercherEncore"]);
+  ASSERT_TRUE(window_.runCommand("EditChercherEncore"));
+  ASSERT_EQ(dialogs_.told.size(), 1u);
+  EXPECT_EQ(dialogs_.told[0], "No more found occurence");
+}
+
+TEST_F(MainWindowDocuments, RunPcrWritesTheProductsIntoTheInformationPanel) {
+  ASSERT_TRUE(window_.openPrimerList(list()));
+  window_.setTarget("synthetic", QString::fromStdString(targetWithProduct()));
+  EXPECT_FALSE(window_.EnableMenuItemsMethod()["RunPCRMenu"]);
+  view().CheckAllMethod();
+  ASSERT_TRUE(window_.EnableMenuItemsMethod()["RunPCRMenu"]);
+  ASSERT_TRUE(window_.runCommand("RunPCRMenu"));
+  auto* info = window_.findChild<QPlainTextEdit*>("Infofield");
+  ASSERT_TRUE(waitUntil([info] { return !info->toPlainText().isEmpty(); }));
+  EXPECT_TRUE(info->toPlainText().contains("FWD1 / REV1: 101..400, 300 bp"))
+      << info->toPlainText().toStdString();
+}
+
+TEST_F(MainWindowDocuments, RunPcrRefusesAnEmptyTarget) {
+  ASSERT_TRUE(window_.openPrimerList(list()));
+  view().CheckAllMethod();
+  // The menu offers no run without a target; the button's own check says why.
+  EXPECT_FALSE(window_.runCommand("RunPCRMenu"));
+}
+
+}  // namespace
+}  // namespace quillon::ui
