@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/primers/primer_comment.h"
+#include "engine/sequence/iupac.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/text_case.h"
 
@@ -48,8 +49,11 @@ std::vector<std::int64_t> FindinPrimerArray(std::string_view text, bool searchRe
                                             std::span<const PrimerRecord> rows) {
   std::vector<std::int64_t> shown;
   const std::string folded = foldCase(text);
-  const std::string foldedComplement =
-      searchReverseComplement ? foldCase(complement(text)) : std::string();
+  // Only nucleotide codes have a complement: a digit or a U would be dropped from it, leaving
+  // a shorter text that matches primers the user's text does not.
+  const std::string foldedComplement = searchReverseComplement && isIupacText(text)
+                                           ? foldCase(complement(text))
+                                           : std::string();
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const PrimerRecord& row = rows[r];
     const bool matches =

@@ -135,6 +135,9 @@ TEST(PrimerFilter, MatchesTheChosenFieldIgnoringCase) {
   EXPECT_EQ(find("cccggg", PrimerSearchField::Sequences), (Rows{3}));
   EXPECT_EQ(find("ggtt", PrimerSearchField::Sequences), (Rows{}));
   EXPECT_EQ(find("ggtt", PrimerSearchField::Sequences, true), (Rows{3}));  // AACC in AAACCC
+  // Texts that are not nucleotide codes have no complement to look for.
+  EXPECT_EQ(find("gg1tt", PrimerSearchField::Sequences, true), (Rows{}));
+  EXPECT_EQ(find("gguu", PrimerSearchField::Sequences, true), (Rows{}));
 
   EXPECT_EQ(PrimerSearchFieldNamed("IDs"), PrimerSearchField::IDs);
   EXPECT_EQ(PrimerSearchFieldNamed("commentaires"), PrimerSearchField::Comments);
