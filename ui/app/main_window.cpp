@@ -48,6 +48,29 @@ class DropFrame : public QWidget {
   }
 };
 
+// The results area before there are results: a quiet line saying how to get some.
+class ResultsHint : public QWidget {
+ public:
+  ResultsHint(QString hint, QWidget* parent) : QWidget(parent), hint_(std::move(hint)) {
+    setObjectName("MatchArea");
+  }
+  void setHint(QString hint) {
+    hint_ = std::move(hint);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, hint_);
+  }
+
+ private:
+  QString hint_;
+};
+
 QToolButton* zoomButton(const char* name, const QString& text, const QString& tip,
                         QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -222,8 +245,13 @@ QWidget* MainWindow::buildGraphicArea() {
   mapCanvas_ = canvas("TargetMapCanvas", 40);
   selectionCanvas_ = canvas("SelectionCanvas", 12);
   compositionCanvas_ = canvas("TargetExtraCanvas", 14);
+  compositionCanvas_->setMouseTracking(true);
+  compositionCanvas_->installEventFilter(this);
   auto* matches = new QHBoxLayout;
-  QWidget* matchArea = canvas("MatchArea", 0);
+  QWidget* matchArea = new ResultsHint(
+      tr("Open a target sequence (Ctrl+O) or paste one into the Sequence tab, tick primers in "
+         "the Primer list, then press Run PCR."),
+      graphicArea_);
   matchScrollBar_ = new QScrollBar(Qt::Vertical, graphicArea_);
   matchScrollBar_->setObjectName("ScrollBar1");
   matches->addWidget(matchArea, 1);
@@ -291,6 +319,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::restoreBounds(const QRect& available) {
+  // The first start opens at the designed size, in the middle of the screen.
+  if (!state_.preferences().MainWindowBounds) {
+    resize(std::min(kDesignedWidth, available.width()),
+           std::min(kDesignedHeight, available.height()));
+    move(available.center() - rect().center());
+    return;
+  }
   const WindowBounds area{available.left(), available.top(), available.width(), available.height()};
   const WindowBounds placed = placeMainWindow(state_.preferences().MainWindowBounds, area);
   resize(std::max<int>(kMinimumWidth, static_cast<int>(placed.width)),
@@ -306,6 +341,11 @@ void MainWindow::storeGeometry() {
                             std::max(kMinimumHeight, frame.height())};
   if (preferences.MainWindowBounds != bounds) {
     preferences.MainWindowBounds = bounds;
+    state_.markPreferencesChanged();
+  }
+  const std::string widths = primerList_->columnWidthsText().toStdString();
+  if (preferences.PrimerListBoxColumnWidths != widths) {
+    preferences.PrimerListBoxColumnWidths = widths;
     state_.markPreferencesChanged();
   }
   if (preferences.MainWindowSplitterHTop != splitter_->position()) {

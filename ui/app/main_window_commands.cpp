@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include "engine/sequence/sequence_ops.h"
@@ -222,6 +223,12 @@ void MainWindow::focusTabControl(bool always) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tabs_ && event->type() == QEvent::Enter) focusTabControl(false);
   if (watched == runButton_ && event->type() == QEvent::Enter) updateRunButtonHelp();
+  // The strip shows the GC content above and the complexity below, whatever the help tags.
+  if (watched == compositionCanvas_ && event->type() == QEvent::MouseMove) {
+    const auto* move = static_cast<QMouseEvent*>(event);
+    compositionCanvas_->setToolTip(
+        move->position().y() < compositionCanvas_->height() / 2.0 ? "GC%" : "Complexity");
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -241,6 +248,7 @@ void MainWindow::HelpTagON() {
   selectionCanvas_->setToolTip(state_.text("HSelectionCanvasHelp"));
   listNameButton_->setToolTip(state_.text("HPrimerListLocalMenu"));
   defaultListButton_->setToolTip(state_.text("HDefautPrimerListButton"));
+  primerList_->setHelpTagsEnabled(true);
   updateRunButtonHelp();
 }
 
@@ -250,6 +258,7 @@ void MainWindow::HelpTagOFF() {
         static_cast<QWidget*>(listNameButton_), static_cast<QWidget*>(defaultListButton_)}) {
     control->setToolTip({});
   }
+  primerList_->setHelpTagsEnabled(false);
   updateRunButtonHelp();
 }
 

@@ -32,6 +32,18 @@ void MainWindow::connectPrimerList() {
           [this](const QString& uid, qint64 familyRow) {
             families_->ShowMe(uid.toStdString(), familyRow);
           });
+  primerList_->setColumnWidthsText(
+      QString::fromStdString(state_.preferences().PrimerListBoxColumnWidths));
+  const auto& fonts = state_.preferences().UserFontSizes;
+  if (const auto size = fonts.find("PrimerList"); size != fonts.end()) {
+    if (const int points = std::atoi(size->second.c_str()); points > 0) {
+      primerList_->setFontPointSize(points);
+    }
+  }
+  connect(primerList_, &PrimerListBox::fontSizeChanged, this, [this](int points) {
+    state_.preferences().UserFontSizes["PrimerList"] = std::to_string(points);
+    state_.markPreferencesChanged();
+  });
   connect(primerFilter_, &PrimerFilter::filterChanged, this,
           [this](const QString& text, PrimerSearchField field, bool) {
             primerList_->applyFilter(text, field);

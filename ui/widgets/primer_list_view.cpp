@@ -96,6 +96,25 @@ bool PrimerListBox::editCell(const std::string& uid, int column) {
   return edit(index, AllEditTriggers, nullptr);
 }
 
+void PrimerListBox::setColumnWidthsText(const QString& widths) {
+  const QStringList parts = widths.split(',');
+  for (int column = 0; column < kPrimerColumnCount && column < parts.size(); ++column) {
+    bool number = false;
+    const int width = parts[column].trimmed().toInt(&number);
+    if (!number || width < 0) continue;
+    setColumnHidden(column, width == 0);
+    if (width > 0) setColumnWidth(column, width);
+  }
+}
+
+QString PrimerListBox::columnWidthsText() const {
+  QStringList widths;
+  for (int column = 0; column < kPrimerColumnCount; ++column) {
+    widths.push_back(QString::number(isColumnHidden(column) ? 0 : columnWidth(column)));
+  }
+  return widths.join(',');
+}
+
 std::vector<int> PrimerListBox::shownSourceRows() const {
   std::vector<int> rows;
   rows.reserve(static_cast<std::size_t>(proxy_.rowCount()));

@@ -59,6 +59,10 @@ class PrimerListBox : public QTableView {
   void chooseOwner(const std::string& uid, const QString& entry);
 
   bool canUndo() const { return undo_.has_value(); }
+  // The column widths as the preferences keep them, "20,20,142,...": 0 hides a column. A
+  // text with fewer numbers leaves the other columns as they are.
+  void setColumnWidthsText(const QString& widths);
+  QString columnWidthsText() const;
   int fontPointSize() const;
   void setFontPointSize(int size);
 
