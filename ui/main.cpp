@@ -9,6 +9,7 @@
 #include "engine/texts/localized_texts.h"
 #include "ui/app/app_state.h"
 #include "ui/app/application.h"
+#include "ui/app/termination_signals.h"
 #include "ui/dialogs/qt_user_dialogs.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
   quillon::ui::QtUserDialogs dialogs(texts);
   quillon::ui::AppState state(texts, dialogs, preferencesFolder());
   quillon::ui::App app(state);
+  quillon::ui::quitOnTerminationSignals(&app);
   if (!app.AppOpen()) return 0;
   // Files given on the command line are the documents the desktop hands over.
   QStringList documents = QApplication::arguments();

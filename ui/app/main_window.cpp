@@ -202,9 +202,13 @@ QWidget* MainWindow::buildPrimerTab() {
   layout->addLayout(header);
   primerModel_ = new PrimerListModel(store_, state_.texts(), {}, this);
   primerList_ = new PrimerListBox(*primerModel_, state_.texts(), state_.dialogs(), tab);
-  layout->addWidget(primerList_, 1);
   details_ = new PrimerDetailsPanel(*primerModel_, state_.texts(), tab);
-  layout->addWidget(details_);
+  // The selected primer's figures beside the list, so the list keeps the whole height.
+  details_->setFixedWidth(250);
+  auto* body = new QHBoxLayout;
+  body->addWidget(primerList_, 1);
+  body->addWidget(details_);
+  layout->addLayout(body, 1);
   families_ = new ColorCodesWindow(store_, *primerModel_, state_.texts(), state_.dialogs(), this);
   updatePrimerRater();
   connectPrimerList();
