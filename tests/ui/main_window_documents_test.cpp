@@ -131,6 +131,15 @@ TEST_F(MainWindowDocuments, RunPcrWritesTheProductsIntoTheInformationPanel) {
       << info->toPlainText().toStdString();
 }
 
+TEST_F(MainWindowDocuments, TestForDimersReportsTheTickedPrimers) {
+  ASSERT_TRUE(window_.openPrimerList(list()));
+  EXPECT_FALSE(window_.runCommand("CheckDimersMenu"));  // nothing ticked
+  view().CheckAllMethod();
+  ASSERT_TRUE(window_.runCommand("CheckDimersMenu"));
+  const QString report = window_.findChild<QPlainTextEdit*>("Infofield")->toPlainText();
+  EXPECT_EQ(report, "No end-dimer among the checked primers.");
+}
+
 TEST_F(MainWindowDocuments, RunPcrRefusesAnEmptyTarget) {
   ASSERT_TRUE(window_.openPrimerList(list()));
   view().CheckAllMethod();

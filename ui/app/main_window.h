@@ -155,6 +155,9 @@ class MainWindow : public QMainWindow {
   void RunPCR_StartMethod();
   void RunPCR_HT_PostAction(const PcrRunResult& result);
   void onTaskEnded();
+  // The ticked primers against themselves and each other, in the information panel.
+  void CheckDimerMain();
+  void showAbout();
 
   // Help tags.
   void toggleHelpTags();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "engine/app_version.h"
 #include "engine/sequence/sequence_ops.h"
 #include "ui/app/main_window.h"
 #include "ui/app/menu_bar.h"
@@ -118,6 +119,10 @@ bool MainWindow::runCommand(const std::string& name) {
     OpenTargetMethod();
   } else if (name == "RunPCRMenu") {
     RunPCR_StartMethod();
+  } else if (name == "CheckDimersMenu") {
+    CheckDimerMain();
+  } else if (name == "AboutMenu") {
+    showAbout();
   } else if (name == "ActivateHElpTagsMenu") {
     toggleHelpTags();
   } else if (name == "FileQuit") {
@@ -230,6 +235,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         move->position().y() < compositionCanvas_->height() / 2.0 ? "GC%" : "Complexity");
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showAbout() {
+  state_.dialogs().tell(
+      this, "Quillon " + QString::fromStdString(getAppVersionNumber()),
+      tr("In-silico PCR, primer lists, primer design and CAPS/dCAPS markers for molecular "
+         "biologists."));
 }
 
 void MainWindow::toggleHelpTags() {

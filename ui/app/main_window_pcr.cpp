@@ -1,5 +1,6 @@
 // The main window's PCR run: the start checks, the search on a worker with its progress
 // window, and the report of what it found.
+#include "engine/analysis/end_dimers.h"
 #include "engine/session/pcr_report.h"
 #include "engine/session/pcr_run.h"
 #include "engine/user_error.h"
@@ -81,6 +82,22 @@ void MainWindow::RunPCR_HT_PostAction(const PcrRunResult& result) {
   statusLine_->setText(tr("%1 primer sites, %2 amplicons")
                            .arg(result.matches().size())
                            .arg(result.amplicons.size()));
+}
+
+void MainWindow::CheckDimerMain() {
+  std::vector<NamedPrimer> primers;
+  for (const PrimerRecord& row : checkedRows()) {
+    primers.push_back({row[kSequenceColumn], row[kIDColumn]});
+  }
+  const Workspace& workspace = state_.workspace();
+  try {
+    const std::string report =
+        quillon::CheckDimerMain(primers, workspace.qualitySettings(), *workspace.tables());
+    // An empty panel would look as if the command had done nothing.
+    showInformation(report.empty() ? state_.text("TNoEndDimer") : QString::fromStdString(report));
+  } catch (const UserError& error) {
+    state_.dialogs().tell(this, QString::fromUtf8(error.what()));
+  }
 }
 
 void MainWindow::onTaskEnded() {
