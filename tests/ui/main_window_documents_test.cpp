@@ -100,6 +100,23 @@ TEST_F(MainWindowDocuments, QuittingWithACancelledSavePromptKeepsEverythingOpen)
   EXPECT_FALSE(fs::exists(hiddenLockPath(list_)));
 }
 
+// A list double-clicked at start is not replaced by the default list when its timer fires.
+TEST_F(MainWindowDocuments, TheDefaultListWaitsForAListOpenedAtStart) {
+  const fs::path other = list_.parent_path() / "default.qpl";
+  fs::copy_file(list_, other);
+  state_.preferences().DefaultPrimerListFolderItem = other;
+  App app(state_);
+  MainWindow& window = *app.openMainWindow({list()});
+  QTest::qWait(300);
+  ASSERT_TRUE(window.primerListFile().mFolderItem());
+  EXPECT_EQ(window.primerListFile().mFolderItem()->filename(), "primers.qpl");
+
+  App fresh(state_);
+  MainWindow& alone = *fresh.openMainWindow();
+  ASSERT_TRUE(waitUntil([&alone] { return alone.primerListFile().FileIsOpen(); }));
+  EXPECT_EQ(alone.primerListFile().mFolderItem()->filename(), "default.qpl");
+}
+
 TEST_F(MainWindowDocuments, FindAndFindNextInThePrimerList) {
   ASSERT_TRUE(window_.openPrimerList(list()));
   ASSERT_TRUE(window_.runCommand("EditChercher"));

@@ -71,6 +71,22 @@ TEST_F(MainWindowTest, HelpTagsToggleAndMarkThePreferencesChanged) {
   EXPECT_EQ(state_.preferences().HelpTagIsActive, before);
 }
 
+// The mouse passing over the tabs must not take the keyboard from the field being typed in.
+TEST_F(MainWindowTest, TheMouseOverTheTabsMovesTheFocusOnlyWhenTheTabHasNone) {
+  MainWindow window(state_);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  auto* name = window.findChild<QWidget*>("TargetNameField");
+  auto* tabs = window.findChild<QTabWidget*>("TabPanel1");
+  name->setFocus();
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(tabs, &enter);
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  window.findChild<QWidget*>("AmpliconLimitSizeEditField")->setFocus();
+  QApplication::sendEvent(tabs, &enter);
+  EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>("TargetField"));
+}
+
 TEST_F(MainWindowTest, ACaseOnlyChangeKeepsTheTargetsBases) {
   MainWindow window(state_);
   window.setTarget("t", "ACGTACGTAC");
