@@ -2,13 +2,9 @@
 
 #include <QStringList>
 
+#include "ui/widgets/qt_text.h"
+
 namespace quillon::ui {
-namespace {
-
-QString qt(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 int DialogPrompts::ask(const DocumentQuestion& question) {
   Question asked;
   asked.message = qt(question.message);

@@ -7,14 +7,9 @@
 #include "engine/sequence/sequence_ops.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/sequence/text_case.h"
+#include "ui/widgets/qt_text.h"
 
 namespace quillon::ui {
-namespace {
-
-QString qt(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 PrimerListModel::PrimerListModel(PrimerStore& store, const LocalizedTexts& texts, PrimerRater rater,
                                  QObject* parent)
     : QAbstractTableModel(parent),

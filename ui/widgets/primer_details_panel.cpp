@@ -6,11 +6,10 @@
 
 #include "engine/primers/primer_comment.h"
 #include "engine/sequence/tagged_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace quillon::ui {
 namespace {
-
-QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 const QString kNothing = QStringLiteral("---");
 

@@ -5,13 +5,9 @@
 #include <QMenu>
 #include <QStyle>
 
+#include "ui/widgets/qt_text.h"
+
 namespace quillon::ui {
-namespace {
-
-QString qt(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 PrimerFilter::PrimerFilter(const LocalizedTexts& texts, QWidget* parent)
     : QLineEdit(parent),
       menu_(new QMenu(this)),

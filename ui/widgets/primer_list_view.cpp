@@ -13,12 +13,11 @@
 #include "engine/sequence/number_text.h"
 #include "engine/sequence/sequence_ops.h"
 #include "ui/widgets/primer_cell_delegate.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/sequence_letters_validator.h"
 
 namespace quillon::ui {
 namespace {
-
-QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kSmallestFont = 6;
 constexpr int kLargestFont = 36;

@@ -13,11 +13,10 @@
 #include "engine/primers/primer_list_file.h"
 #include "engine/sequence/tagged_text.h"
 #include "engine/user_error.h"
+#include "ui/widgets/qt_text.h"
 
 namespace quillon::ui {
 namespace {
-
-QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kSwatchColumn = 0;
 constexpr int kLabelColumn = 1;
