@@ -336,20 +336,23 @@ TEST_F(TargetFieldTest, CopyAndCutCarryTheBasesWithoutLineBreaks) {
 TEST_F(TargetFieldTest, ErasingAtALineBreakErasesABase) {
   struct Erase {
     const char* what;
+    Qt::KeyboardModifiers modifiers;
     qsizetype start;
     qsizetype length;
     qsizetype erasedFrom;
     qsizetype erased;
   };
-  const Erase erases[] = {{"backspace at the start of line 2", 100, 0, 99, 1},
-                          {"backspace at the start of line 3", 200, 0, 199, 1},
-                          {"backspace over a selection across a break", 98, 4, 98, 4},
-                          {"backspace at the very start", 0, 0, 0, 0}};
+  const Erase erases[] = {
+      {"backspace at the start of line 2", Qt::NoModifier, 100, 0, 99, 1},
+      {"backspace at the start of line 3", Qt::NoModifier, 200, 0, 199, 1},
+      {"backspace over a selection across a break", Qt::NoModifier, 98, 4, 98, 4},
+      {"backspace at the very start", Qt::NoModifier, 0, 0, 0, 0},
+      {"word backspace at the start of line 2", Qt::ControlModifier, 100, 0, 99, 1}};
   for (const Erase& e : erases) {
     const QString target = numberedTarget(250);
     field.setPlainText(target);
     field.setSelection(e.start, e.length);
-    QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClick(&field, Qt::Key_Backspace, e.modifiers);
     EXPECT_EQ(field.text(), target.left(e.erasedFrom) + target.mid(e.erasedFrom + e.erased))
         << e.what;
     EXPECT_EQ(field.selectionStart(), e.erasedFrom) << e.what;

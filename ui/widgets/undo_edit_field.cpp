@@ -46,9 +46,10 @@ qsizetype textStartOf(const QTextBlock& block, int blockNumber) {
 // The number of letters a block holds (its length counts the break that closes it).
 qsizetype lettersIn(const QTextBlock& block) { return block.length() - 1; }
 
-bool isPlainBackspace(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Backspace &&
-         (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+// Every backspace or delete, whatever the modifiers: the word and line variants would stop
+// at a display line break, which is no boundary of the text, and could erase only it.
+bool isErase(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
 }
 
 bool isHorizontalStep(const QKeyEvent& event) {
@@ -339,8 +340,8 @@ bool UndoEditField::handleEditShortcut(QKeyEvent* event) {
 
 bool UndoEditField::handleEraseOverLines(QKeyEvent* event) {
   if (!hasDisplayLines()) return false;
-  const bool backspace = isPlainBackspace(*event);
-  if (!backspace && !event->matches(QKeySequence::Delete)) return false;
+  if (!isErase(*event)) return false;
+  const bool backspace = event->key() == Qt::Key_Backspace;
   // The editor would take a display line break for a letter and erase only it.
   if (hasSelection()) {
     removeSelectedLetters();
