@@ -434,6 +434,31 @@ TEST_F(TargetFieldTest, FindCaseAndFeatureRunsCountBasesAcrossLines) {
   EXPECT_EQ(field.selectionLength(), 15);
 }
 
+TEST_F(TargetFieldTest, ComplementAndDropLandOnTheBasesOfALongTarget) {
+  const QString target = numberedTarget(250);
+  field.setPlainText(target);
+  field.setSelection(98, 4);
+  setClipboard("AACG");
+  field.editPasteComplement();
+  EXPECT_EQ(field.text(), target.left(98) + "CGTT" + target.mid(102));
+  EXPECT_EQ(lineLengths(field), (QList<int>{100, 100, 50}));
+  field.Undo();
+  EXPECT_EQ(field.text(), target);
+
+  // A drop on line 2 inserts at the base under the mouse, counted without line breaks.
+  QMimeData data;
+  data.setText("ggg");
+  QTextCursor base(field.document());
+  base.setPosition(field.documentPositionOf(150));
+  const QPoint at = field.cursorRect(base).center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field.viewport(), &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field.viewport(), &drop);
+  EXPECT_EQ(field.text(), target.left(150) + "ggg" + target.mid(150));
+  EXPECT_EQ(field.selectionStart(), 153);
+}
+
 TEST_F(TargetFieldTest, ScrollingToABaseShowsItsLine) {
   field.setPlainText(numberedTarget(100'000));
   field.setSelection(10, 0);
