@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace quillon::ui {
 namespace {
@@ -256,6 +258,215 @@ TEST_F(TargetFieldTest, TwoClicksCloseInTimeAndPlaceSelectTheCaseRun) {
       EXPECT_EQ(field.selectionLength(), 0) << pair.what;
     }
   }
+}
+
+// A target of `length` bases whose letters tell positions apart: a run of ACGT with every
+// tenth base in lower case.
+QString numberedTarget(qsizetype length) {
+  QString bases;
+  for (qsizetype i = 0; i < length; ++i) {
+    const QChar base = QLatin1Char("ACGT"[i % 4]);
+    bases += i % 10 == 0 ? base.toLower() : base;
+  }
+  return bases;
+}
+
+// The number of bases of each display line.
+QList<int> lineLengths(const TargetField& field) {
+  QList<int> lengths;
+  for (QTextBlock line = field.document()->begin(); line.isValid(); line = line.next()) {
+    lengths << line.length() - 1;
+  }
+  return lengths;
+}
+
+TEST_F(TargetFieldTest, ALongTargetIsShownInLinesThatAreNotPartOfIt) {
+  const QString target = numberedTarget(250);
+  field.setPlainText(target);
+  EXPECT_EQ(lineLengths(field), (QList<int>{100, 100, 50}));
+  EXPECT_EQ(field.toPlainText(), target);
+  EXPECT_EQ(field.text(), target);
+  EXPECT_EQ(field.textLength(), 250);
+
+  struct Mapping {
+    qsizetype target;
+    int document;
+    int documentAtLineEnd;
+  };
+  // Line 2 starts at document position 101 (after one break), line 3 at 202.
+  const Mapping mappings[] = {{0, 0, 0},       {99, 99, 99},    {100, 101, 100},
+                              {101, 102, 102}, {200, 202, 201}, {250, 252, 252}};
+  for (const Mapping& m : mappings) {
+    EXPECT_EQ(field.documentPositionOf(m.target), m.document) << m.target;
+    EXPECT_EQ(field.documentPositionOf(m.target, true), m.documentAtLineEnd) << m.target;
+    EXPECT_EQ(field.textPositionOf(m.document), m.target) << m.target;
+    EXPECT_EQ(field.textPositionOf(m.documentAtLineEnd), m.target) << m.target;
+  }
+
+  // A selection over a break counts bases only, both ways.
+  field.setSelection(95, 10);
+  EXPECT_EQ(field.selectionStart(), 95);
+  EXPECT_EQ(field.selectionLength(), 10);
+  EXPECT_EQ(field.textCursor().selectionStart(), 95);
+  EXPECT_EQ(field.textCursor().selectionEnd(), 106);
+  field.selectAll();
+  EXPECT_EQ(field.selectionStart(), 0);
+  EXPECT_EQ(field.selectionLength(), 250);
+}
+
+TEST_F(TargetFieldTest, CopyAndCutCarryTheBasesWithoutLineBreaks) {
+  const QString target = numberedTarget(250);
+  field.setPlainText(target);
+  field.setSelection(95, 110);
+  field.copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), target.mid(95, 110));
+  QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), target.mid(95, 110));
+
+  field.editCut();
+  EXPECT_EQ(QApplication::clipboard()->text(), target.mid(95, 110));
+  EXPECT_EQ(field.text(), target.left(95) + target.mid(205));
+  EXPECT_EQ(lineLengths(field), (QList<int>{100, 40})) << "the lines cut are cut again";
+  field.Undo();
+  EXPECT_EQ(field.text(), target);
+  EXPECT_EQ(field.selectionStart(), 95);
+  EXPECT_EQ(field.selectionLength(), 110);
+}
+
+TEST_F(TargetFieldTest, ErasingAtALineBreakErasesABase) {
+  struct Erase {
+    const char* what;
+    Qt::KeyboardModifiers modifiers;
+    qsizetype start;
+    qsizetype length;
+    qsizetype erasedFrom;
+    qsizetype erased;
+  };
+  const Erase erases[] = {
+      {"backspace at the start of line 2", Qt::NoModifier, 100, 0, 99, 1},
+      {"backspace at the start of line 3", Qt::NoModifier, 200, 0, 199, 1},
+      {"backspace over a selection across a break", Qt::NoModifier, 98, 4, 98, 4},
+      {"backspace at the very start", Qt::NoModifier, 0, 0, 0, 0},
+      {"word backspace at the start of line 2", Qt::ControlModifier, 100, 0, 99, 1}};
+  for (const Erase& e : erases) {
+    const QString target = numberedTarget(250);
+    field.setPlainText(target);
+    field.setSelection(e.start, e.length);
+    QTest::keyClick(&field, Qt::Key_Backspace, e.modifiers);
+    EXPECT_EQ(field.text(), target.left(e.erasedFrom) + target.mid(e.erasedFrom + e.erased))
+        << e.what;
+    EXPECT_EQ(field.selectionStart(), e.erasedFrom) << e.what;
+    EXPECT_EQ(field.textLength(), 250 - e.erased) << e.what;
+    EXPECT_FALSE(lineLengths(field).contains(0)) << e.what << ": no empty line is left";
+  }
+
+  // The caret at the end of line 1 is the caret at the start of line 2: one step over the
+  // break moves it by a base.
+  field.setPlainText(numberedTarget(250));
+  field.setSelection(99, 0);
+  QTest::keyClick(&field, Qt::Key_Right);
+  EXPECT_EQ(field.selectionStart(), 100);
+  QTest::keyClick(&field, Qt::Key_Right);
+  EXPECT_EQ(field.selectionStart(), 101);
+  QTest::keyClick(&field, Qt::Key_Left);
+  QTest::keyClick(&field, Qt::Key_Left);
+  EXPECT_EQ(field.selectionStart(), 99);
+  QTest::keyClick(&field, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&field, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(field.selectionStart(), 99);
+  EXPECT_EQ(field.selectionLength(), 2);
+}
+
+TEST_F(TargetFieldTest, TypingLengthensItsLineAndAPasteCutsTheLinesItTouches) {
+  const QString target = numberedTarget(250);
+  field.setPlainText(target);
+  field.setSelection(150, 0);
+  QStringList handedOver;
+  QObject::connect(&field, &TargetField::targetTextChanged, &field,
+                   [&] { handedOver << field.text(); });
+  typeKeys("gg");
+  EXPECT_EQ(lineLengths(field), (QList<int>{100, 102, 50}));
+  const QString typed = target.left(150) + "gg" + target.mid(150);
+  EXPECT_EQ(field.text(), typed);
+  EXPECT_EQ(handedOver, (QStringList{target.left(150) + "g" + target.mid(150), typed}))
+      << "the owner reads the new text on each change";
+
+  setClipboard(numberedTarget(230));
+  field.editPaste();
+  EXPECT_EQ(field.text(), typed.left(152) + numberedTarget(230) + typed.mid(152));
+  EXPECT_EQ(field.selectionStart(), 152 + 230);
+  EXPECT_EQ(lineLengths(field), (QList<int>{100, 100, 100, 100, 32, 50}));
+  EXPECT_EQ(handedOver.size(), 3) << "one paste, one change";
+  EXPECT_EQ(handedOver.back(), field.text());
+  field.Undo();
+  EXPECT_EQ(field.text(), typed);
+  EXPECT_EQ(handedOver.back(), typed);
+  EXPECT_FALSE(lineLengths(field).contains(0));
+  for (const int length : lineLengths(field)) EXPECT_LE(length, 102);
+}
+
+TEST_F(TargetFieldTest, FindCaseAndFeatureRunsCountBasesAcrossLines) {
+  // A lower-case run from base 95 to base 109 holds the only "ttgacc", over the first break.
+  QString target = QString(250, QLatin1Char('A'));
+  target.replace(95, 15, "cccccttgaccgggg");
+  field.setPlainText(target);
+  EXPECT_TRUE(field.findInTarget("TTGACC", true, false).isEmpty());
+  EXPECT_EQ(field.selectionStart(), 100);
+  EXPECT_EQ(field.selectionLength(), 6);
+
+  field.editUpperCase();
+  EXPECT_EQ(field.text().mid(95, 15), "cccccTTGACCgggg");
+  EXPECT_EQ(field.selectionStart(), 100);
+  EXPECT_EQ(field.selectionLength(), 6);
+  field.setSelection(98, 4);
+  field.editInvertCase();
+  EXPECT_EQ(field.text().mid(95, 15), "cccCCttGACCgggg");
+  EXPECT_EQ(lineLengths(field), (QList<int>{100, 100, 50}));
+
+  // A double click on a base of line 2 selects its case run, which began on line 1.
+  field.setPlainText(target);
+  QTextCursor base(field.document());
+  base.setPosition(field.documentPositionOf(103));
+  const QPoint at = field.cursorRect(base).center() + QPoint(2, 0);
+  press(field, at, 50'000);
+  press(field, at, 50'100);
+  EXPECT_EQ(field.selectionStart(), 95);
+  EXPECT_EQ(field.selectionLength(), 15);
+}
+
+TEST_F(TargetFieldTest, ComplementAndDropLandOnTheBasesOfALongTarget) {
+  const QString target = numberedTarget(250);
+  field.setPlainText(target);
+  field.setSelection(98, 4);
+  setClipboard("AACG");
+  field.editPasteComplement();
+  EXPECT_EQ(field.text(), target.left(98) + "CGTT" + target.mid(102));
+  EXPECT_EQ(lineLengths(field), (QList<int>{100, 100, 50}));
+  field.Undo();
+  EXPECT_EQ(field.text(), target);
+
+  // A drop on line 2 inserts at the base under the mouse, counted without line breaks.
+  QMimeData data;
+  data.setText("ggg");
+  QTextCursor base(field.document());
+  base.setPosition(field.documentPositionOf(150));
+  const QPoint at = field.cursorRect(base).center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field.viewport(), &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field.viewport(), &drop);
+  EXPECT_EQ(field.text(), target.left(150) + "ggg" + target.mid(150));
+  EXPECT_EQ(field.selectionStart(), 153);
+}
+
+TEST_F(TargetFieldTest, ScrollingToABaseShowsItsLine) {
+  field.setPlainText(numberedTarget(100'000));
+  field.setSelection(10, 0);
+  field.scrollToTextPosition(60'000);
+  const qsizetype shown = field.textPositionOf(field.cursorForPosition(QPoint(5, 5)).position());
+  EXPECT_GE(shown, 59'000);
+  EXPECT_LE(shown, 60'000);
+  EXPECT_EQ(field.selectionStart(), 10) << "the selection stays";
 }
 
 TEST_F(TargetFieldTest, ContextMenuOffersTheCommandsAndRoutesTheWindowsOnes) {

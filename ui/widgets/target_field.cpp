@@ -18,6 +18,8 @@ namespace quillon::ui {
 namespace {
 
 constexpr int kSmallestFontSize = 6;
+// Display lines short enough that the editor lays out a line, not the target, on each key.
+constexpr int kBasesPerDisplayLine = 100;
 constexpr int kLargestFontSize = 72;
 
 std::string latin1Of(const QString& text) {
@@ -76,6 +78,7 @@ TargetField::TargetField(const LocalizedTexts& texts, QWidget* parent)
   // keeps every base visible without a horizontal scroll through a chromosome.
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAnywhere);
+  setDisplayLineLength(kBasesPerDisplayLine);
   connect(this, &QPlainTextEdit::textChanged, this, &TargetField::textWasChanged);
 }
 
@@ -170,9 +173,9 @@ void TargetField::changeSelectionCase(std::string (*transform)(std::string_view)
   if (!hasSelection()) return;
   const qsizetype start = selectionStart();
   const qsizetype length = selectionLength();
-  const QString changed = QString::fromLatin1(transform(latin1Of(textCursor().selectedText())));
+  const QString changed = QString::fromLatin1(transform(latin1Of(selectedText())));
   caseOnlyChange_ = true;
-  replaceSelection(changed);
+  replaceTextRange(start, start + length, changed);
   caseOnlyChange_ = false;
   setSelection(start, length);
   emit selectionShown();
@@ -195,9 +198,9 @@ void TargetField::doubleClicked(const QPoint& position) {
   // The caret nearest the click may sit after the clicked base (right half of it): step
   // back so that the run of the base under the mouse is the one selected.
   const QTextCursor caret = cursorForPosition(position);
-  qsizetype base = caret.position();
+  qsizetype base = textPositionOf(caret.position());
   if (base > 0 && position.x() < cursorRect(caret).x()) --base;
-  const std::string bases = latin1Of(toPlainText());
+  const std::string bases = latin1Of(text());
   const auto run = FeatureSelect(FindUpperAndLowercasesBoundaries(bases), base + 1);
   if (!run) return;
   setSelection(run->selectionStart(), run->selectionLength());
@@ -205,7 +208,7 @@ void TargetField::doubleClicked(const QPoint& position) {
 }
 
 QString TargetField::findInTarget(const QString& text, bool first, bool withComplement) {
-  const std::string target = latin1Of(toPlainText());
+  const std::string target = latin1Of(UndoEditField::text());
   const TargetSearchOutcome outcome =
       search_.FindinTarget(target, text.toStdString(), first, withComplement, texts());
   if (!outcome.selection) return QString::fromStdString(outcome.message);

@@ -20,7 +20,10 @@ struct TargetMenuState {
 
 // The target sequence editor. Only bases reach it by typing (U types T); pasted and dropped
 // text is reduced to the plain bases with their case, which marks features. Letters P, M, N
-// and O zoom the map rather than type. The owner rebuilds the target on targetTextChanged.
+// and O zoom the map rather than type. The owner rebuilds the target on targetTextChanged
+// from text(), which is built once per change. The target is shown in display lines of 100
+// bases whose breaks are not part of it: every position, selection and text the field offers
+// counts bases only.
 class TargetField : public UndoEditField {
   Q_OBJECT
 

@@ -19,6 +19,14 @@ namespace quillon::ui {
 //
 // In line mode the field holds one line: it does not wrap, pasted line ends go, Return and
 // Tab are left to the dialog (default button, focus chain).
+//
+// With display lines, the text is one run without line ends that the document shows in
+// lines of a bounded length, because a text editor lays out a whole paragraph on every edit
+// of it and a paragraph of a million letters takes half a second. The line breaks between
+// them are the display's, not the text's: every position, selection, text and clipboard the
+// field offers counts only the letters. Typing inside a line makes that line longer; an edit
+// that replaces a range (paste, drop, cut, clear, undo, a command) re-cuts the lines it
+// touched, and a new text is cut whole.
 class UndoEditField : public QPlainTextEdit {
   Q_OBJECT
 
@@ -27,6 +35,31 @@ class UndoEditField : public QPlainTextEdit {
 
   void setLineMode(bool oneLine);
   bool lineMode() const { return lineMode_; }
+
+  // Shows the text in display lines of at most `letters` letters; 0 shows it as it is.
+  void setDisplayLineLength(int letters);
+  int displayLineLength() const { return displayLineLength_; }
+
+  // The text without display line breaks; built once per change of the document.
+  QString text() const;
+  // Replaces the whole text (a new document): the caret goes to the start.
+  void setText(const QString& text);
+  qsizetype textLength() const;
+  // The field's own text: the plain text editor's versions would count display line breaks.
+  QString toPlainText() const { return text(); }
+  void setPlainText(const QString& text) { setText(text); }
+
+  // Text position of a document position, and back. A text position at the end of a display
+  // line is also the start of the next: `atLineEnd` picks the end of the earlier line.
+  qsizetype textPositionOf(int documentPosition) const;
+  int documentPositionOf(qsizetype textPosition, bool atLineEnd = false) const;
+  // The selected letters, without display line breaks.
+  QString selectedText() const;
+  // Replaces the letters [start, end) of the text by `letters` in one edit, re-cutting the
+  // display lines it touches; the caret goes after the inserted letters.
+  void replaceTextRange(qsizetype start, qsizetype end, const QString& letters);
+  // Scrolls so that the line holding the text position is visible; the selection stays.
+  void scrollToTextPosition(qsizetype position);
 
   // Records the current text and selection as the state Undo returns to.
   void KeepBuffer();
@@ -80,6 +113,8 @@ class UndoEditField : public QPlainTextEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  // Copy, cut and drag carry the letters without display line breaks.
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   struct UndoState {
@@ -93,15 +128,22 @@ class UndoEditField : public QPlainTextEdit {
   };
 
   bool handleEditShortcut(QKeyEvent* event);
+  bool handleEraseOverLines(QKeyEvent* event);
   bool caretMovedSinceRecorded() const;
   void handlePress(QMouseEvent* event);
-  qsizetype textLength() const;
+  bool hasDisplayLines() const { return displayLineLength_ > 0; }
+  QString withDisplayLines(const QString& text) const;
+  void removeSelectedLetters();
 
   const LocalizedTexts& texts_;
   std::optional<UndoState> undoState_;
   std::optional<Click> lastClick_;
   bool typingRunOpen_ = false;
   bool lineMode_ = false;
+  int displayLineLength_ = 0;
+  // The text without display line breaks, valid while `textIsCurrent_`.
+  mutable QString text_;
+  mutable bool textIsCurrent_ = false;
 };
 
 }  // namespace quillon::ui
