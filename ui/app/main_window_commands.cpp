@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "engine/app_version.h"
 #include "engine/sequence/sequence_ops.h"
@@ -43,6 +44,19 @@ std::string trackedNameOf(QWidget* widget) {
 }
 
 bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
+
+// The commands of the bar whose windows are still to come (import and export, sorts, design,
+// enzymes, markers, preferences, printing, help): offered only once they do something, so no
+// item of the bar is a dead end.
+bool isAwaitingItsWindow(const std::string& name) {
+  static constexpr const char* kAwaiting[] = {
+      "ImportPrimerMenu", "ExportCheckedPrimersMenu", "MultiCriteriaSortMenu",
+      "MprimerMHardSort", "MprimerSearchForPrimers",  "dCAPSmenu",
+      "REMenu",           "PreferencesMenu",          "MFilePageSetup",
+      "MFilePrint",       "MFileExportGraphics",      "QuillonHelpMenu",
+      "FeedbackMenu"};
+  return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
+}
 
 }  // namespace
 
@@ -94,7 +108,11 @@ MenuState MainWindow::menuState() const {
 }
 
 MenuAvailability MainWindow::EnableMenuItemsMethod() const {
-  return quillon::EnableMenuItemsMethod(menuState());
+  MenuAvailability items = quillon::EnableMenuItemsMethod(menuState());
+  for (auto& [name, enabled] : items) {
+    if (isAwaitingItsWindow(name)) enabled = false;
+  }
+  return items;
 }
 
 void MainWindow::applyAvailability(const MenuAvailability& items) {
