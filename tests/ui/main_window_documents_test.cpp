@@ -94,10 +94,13 @@ TEST_F(MainWindowDocuments, QuittingWithACancelledSavePromptKeepsEverythingOpen)
   EXPECT_TRUE(window.primerListFile().ContentsChanged());
   EXPECT_TRUE(fs::exists(hiddenLockPath(list_)));
 
-  dialogs_.answer(2);  // No: the quit goes on and releases the list
-  EXPECT_FALSE(app.AppQuit());
+  dialogs_.answer(2);  // No: the close goes on, releases the list and stores the window
+  window.resize(900, 700);
+  EXPECT_TRUE(window.close());
   EXPECT_TRUE(state_.QuitFlag);
   EXPECT_FALSE(fs::exists(hiddenLockPath(list_)));
+  ASSERT_TRUE(state_.preferences().MainWindowBounds);
+  EXPECT_EQ(state_.preferences().MainWindowBounds->width, 900);
 }
 
 // A list double-clicked at start is not replaced by the default list when its timer fires.

@@ -37,7 +37,12 @@ bool App::AppQuit() {
   if (state_.QuitFlag) return false;
   if (window_ && !window_->closeDocuments()) return true;
   state_.QuitFlag = true;
-  if (window_) window_->close();
+  // Stored here, not only by the window's close: a quit from the close box runs inside that
+  // close, before its own store, and the preferences are written just below.
+  if (window_) {
+    window_->storeGeometry();
+    window_->close();
+  }
   const std::string failure = state_.savePreferencesIfChanged();
   if (!failure.empty()) state_.dialogs().tell(nullptr, QString::fromStdString(failure));
   const QWidgetList windows = QApplication::topLevelWidgets();
