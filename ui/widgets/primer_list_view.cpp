@@ -40,6 +40,8 @@ PrimerListBox::PrimerListBox(PrimerListModel& model, const LocalizedTexts& texts
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setSortIndicatorShown(true);
+  // The list opens in its creation order: no column shows an arrow until one is clicked.
+  horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setMinimumSectionSize(16);
   horizontalHeader()->setStretchLastSection(false);
