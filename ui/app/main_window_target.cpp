@@ -60,7 +60,10 @@ void MainWindow::setTarget(const QString& name, const QString& text) {
 }
 
 void MainWindow::OpenTargetMethod() {
-  const auto file = state_.dialogs().chooseFileToOpen(this, state_.text("MOpenTarget"), {}, {});
+  const auto file = state_.dialogs().chooseFileToOpen(
+      this, state_.text("MOpenTarget"), {},
+      tr("Sequences (*.fasta *.fa *.fas *.fna *.seq *.txt *.gb *.gbk *.ape *.embl *.gcg *.xdna);;"
+         "All files (*)"));
   if (file) loadTargetFile(*file);
 }
 
