@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <concepts>
 #include <string>
 #include <variant>
 #include <vector>
@@ -49,7 +49,8 @@ class Shape {
   using Kind = std::variant<CurveShape, StringShape, RectShape, FigureShape, Obj2DConverter>;
 
   template <typename T>
-  Shape(T shape) : kind_(std::move(shape)) {}  // NOLINT: a shape of any kind is a Shape
+  requires std::constructible_from<Kind, T> Shape(T shape)
+      : kind_(std::move(shape)) {}  // NOLINT: a shape of any kind is a Shape
 
   const Kind& kind() const { return kind_; }
 
