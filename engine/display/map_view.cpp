@@ -115,6 +115,12 @@ void MapView::zoom(ZoomMode mode, const TargetSelection& selection) {
 
 void MapView::scrollTo(std::int64_t origin) { setOrigin(static_cast<double>(origin)); }
 
+void MapView::scrollByWheel(std::int64_t delta) {
+  const double distance = static_cast<double>(delta) * static_cast<double>(delta) * drawingScale_;
+  const double origin = static_cast<double>(visibleOrigin_);
+  setOrigin(delta > 0 ? origin + distance : origin - distance);
+}
+
 std::int64_t MapView::nucleotideVisibleNumber() const {
   return static_cast<std::int64_t>(visibleSpan());
 }
@@ -140,6 +146,19 @@ MapScrollRange MapView::scrollRange() const {
   range.maximum = std::max(range.minimum, targetLength_ - range.pageStep);
   range.value = visibleOrigin_;
   return range;
+}
+
+TargetSelection MapView::dragSelection(double downX, std::optional<double> dragX) const {
+  TargetSelection selection;
+  const double left = dragX ? std::min(downX, *dragX) : downX;
+  const std::optional<std::int64_t> first = positionAt(left);
+  if (!first) return selection;
+  selection.start = *first - 1;  // the editor counts from 0
+  if (dragX) {
+    const auto length = static_cast<std::int64_t>(std::abs(*dragX - downX) * drawingScale_);
+    selection.length = std::min(length, targetLength_ - selection.start);
+  }
+  return selection;
 }
 
 SelectionBand MapView::selectionBand(const TargetSelection& selection, std::int64_t mapLeft) const {

@@ -72,6 +72,10 @@ class MapView {
   // The scroll bar moved.
   void scrollTo(std::int64_t origin);
 
+  // A horizontal wheel turn of `delta`: the view moves by delta squared pixels' worth of
+  // target, so a fast turn travels further; a positive delta moves towards the end.
+  void scrollByWheel(std::int64_t delta);
+
   // The restore button: the whole target from position 1.
   void restore() { zoom(ZoomMode::WholeTarget); }
 
@@ -89,6 +93,11 @@ class MapView {
   double xOf(std::int64_t position) const;
 
   MapScrollRange scrollRange() const;
+
+  // The editor selection a drag on the map makes, from the mouse-down x to the current x
+  // (none yet: an insertion point at the mouse-down position). It starts on the base under
+  // the leftmost of the two points, as the position tag shows it, and stays within the target.
+  TargetSelection dragSelection(double downX, std::optional<double> dragX) const;
 
   // The band over `selection`, for a map whose left edge is at `mapLeft` in the window; it
   // never reaches outside the map and has width 0 when the selection is empty or out of view.

@@ -283,5 +283,51 @@ TEST(MapViewMapping, SelectionBand) {
   }
 }
 
+TEST(MapViewMapping, DragSelection) {
+  const MapView view = viewAt(8130, 2.5F, 3049);
+  struct Case {
+    const char* name;
+    double down;
+    std::optional<double> drag;
+    TargetSelection selection;
+  };
+  const std::vector<Case> cases = {
+      {"press without moving", 100, std::nullopt, {3298, 0}},
+      {"drag to the right", 100, 140, {3298, 100}},
+      {"drag to the left", 140, 100, {3298, 100}},
+      {"fraction of a nucleotide", 100, 100.3, {3298, 0}},
+      {"before the map", 10, -200, {2548, 525}},
+      {"past the end of the target", 0, 5000, {3048, 8130 - 3048}},
+  };
+  for (const Case& c : cases) {
+    const TargetSelection selection = view.dragSelection(c.down, c.drag);
+    EXPECT_EQ(selection.start, c.selection.start) << c.name;
+    EXPECT_EQ(selection.length, c.selection.length) << c.name;
+    // The band drawn for a drag starts where the drag started.
+    if (c.drag && *c.drag > c.down && *c.drag < kWidth) {
+      EXPECT_EQ(view.selectionBand(selection, 0).left, static_cast<std::int64_t>(c.down)) << c.name;
+    }
+  }
+  // An empty target has nothing to select.
+  const TargetSelection none = MapView(kWidth, 0, kMin).dragSelection(10, 50);
+  EXPECT_EQ(none.start, 0);
+  EXPECT_EQ(none.length, 0);
+}
+
+TEST(MapViewMapping, WheelScrollsBySquareOfTheTurn) {
+  struct Case {
+    std::int64_t delta;
+    std::int64_t origin;
+  };
+  // At 2.5 nucleotides per pixel from 3049.
+  const std::vector<Case> cases = {{1, 3051}, {-1, 3046},  {4, 3089}, {-4, 3009},
+                                   {0, 3049}, {200, 6097}, {-200, 1}};
+  for (const Case& c : cases) {
+    MapView view = viewAt(8130, 2.5F, 3049);
+    view.scrollByWheel(c.delta);
+    EXPECT_EQ(view.visibleOrigin(), c.origin) << c.delta;
+  }
+}
+
 }  // namespace
 }  // namespace quillon
