@@ -77,15 +77,18 @@ void MapView::zoom(ZoomMode mode, const TargetSelection& selection) {
   const bool selected = selection.length > 0;
   const double width = static_cast<double>(mapWidth_);
   switch (mode) {
-    case ZoomMode::In:
+    case ZoomMode::In: {
+      const double oldSpan = visibleSpan();
       setScale(std::max(drawingScale_ / 2.0F, drawingScaleMin_));
       if (selected) {
         centreOn(selection);
       } else {
-        // Moving the left edge by half the new view keeps the centre where it was.
-        setOrigin(static_cast<double>(visibleOrigin_) + std::trunc(visibleSpan() / 2));
+        // Moving the left edge by half the span given up keeps the centre where it was: half
+        // the new view when the scale halves, nothing when full zoom is already reached.
+        setOrigin(static_cast<double>(visibleOrigin_) + std::trunc((oldSpan - visibleSpan()) / 2));
       }
       break;
+    }
     case ZoomMode::Out:
       setScale(std::min(scaleMax_, drawingScale_ * 2.0F));
       if (selected) {

@@ -59,6 +59,23 @@ TEST(MapViewZoom, ZoomInWithoutSelectionKeepsTheCentre) {
   EXPECT_EQ(view.visibleOrigin(), 2033 + 1016);
 }
 
+TEST(MapViewZoom, ZoomInNearFullZoomKeepsTheCentre) {
+  // From 0.15625 nucleotide per pixel the scale can only go down to 0.125, not halve: the view
+  // narrows by 813 x 0.03125 = 25.4 nucleotides, half of it on each side.
+  MapView view(kWidth, 8130, 0.125F);
+  for (int i = 0; i < 5; ++i) view.zoom(ZoomMode::In);  // 10 to 0.3125
+  view.zoom(ZoomMode::In, {3000, 0});
+  ASSERT_FLOAT_EQ(view.DrawingScale(), 0.15625F);
+  view.scrollTo(4000);
+  view.zoom(ZoomMode::In);
+  EXPECT_FLOAT_EQ(view.DrawingScale(), 0.125F);
+  EXPECT_EQ(view.visibleOrigin(), 4000 + 12);  // 813 x (0.15625 - 0.125) / 2 = 12.7
+  // At full zoom, zooming in (the P key still asks it) leaves the view where it is.
+  view.zoom(ZoomMode::In);
+  EXPECT_FLOAT_EQ(view.DrawingScale(), 0.125F);
+  EXPECT_EQ(view.visibleOrigin(), 4012);
+}
+
 TEST(MapViewZoom, ZoomOutWithoutSelectionCentresTheOldLeftEdge) {
   MapView view = viewAt(8130, 2.5F, 3049);
   view.zoom(ZoomMode::Out);
