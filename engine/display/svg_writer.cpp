@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 
 #include "engine/display/text_placement.h"
+#include "engine/sequence/markup_escape.h"
 
 namespace quillon {
 
@@ -50,25 +52,11 @@ bool allowedInXml(char c) {
   return byte >= 0x20 || c == '\t' || c == '\n' || c == '\r';
 }
 
+// The markup of the list files' values, less what XML forbids.
 std::string escapeText(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      default:
-        if (allowedInXml(c)) escaped += c;
-    }
-  }
-  return escaped;
+  std::string allowed;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(allowed), allowedInXml);
+  return escapeMarkup(allowed);
 }
 
 // A font name stands in an attribute: a quote in it would end the value early.
