@@ -157,7 +157,7 @@ TEST_F(MainWindowDocuments, TestForDimersReportsTheTickedPrimers) {
   view().CheckAllMethod();
   ASSERT_TRUE(window_.runCommand("CheckDimersMenu"));
   const QString report = window_.findChild<QPlainTextEdit*>("Infofield")->toPlainText();
-  EXPECT_EQ(report, "No end-dimer among the checked primers.");
+  EXPECT_EQ(report, "No end-dimer among the checked primers.\n");
 }
 
 TEST_F(MainWindowDocuments, RunPcrRefusesAnEmptyTarget) {

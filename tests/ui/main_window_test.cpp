@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +99,25 @@ TEST_F(MainWindowTest, ACaseOnlyChangeKeepsTheTargetsBases) {
   EXPECT_EQ(state_.workspace().target()->text, "acgtACGTAC");
   window.setTarget("t", "acgtACGTAA");
   EXPECT_NE(state_.workspace().target()->indexed, before->indexed);
+}
+
+TEST_F(MainWindowTest, ThePresetMenuChoosesThePresetOfTheNextRuns) {
+  MainWindow window(state_);
+  auto* button = window.findChild<QPushButton*>("Presets");
+  ASSERT_NE(button, nullptr);
+  emit button->menu()->aboutToShow();
+  const QList<QAction*> items = button->menu()->actions();
+  const auto& presets = state_.preferences().Pref_Presets;
+  ASSERT_EQ(items.size(), std::ssize(presets));
+  const auto chosen = static_cast<int>(state_.preferences().Choosen_preset);
+  EXPECT_TRUE(items[chosen]->isChecked());
+
+  const int other = (chosen + 1) % items.size();
+  items[other]->trigger();
+  EXPECT_EQ(state_.workspace().preset().Name, presets[other].Name);
+  EXPECT_EQ(button->text().toStdString(), presets[other].Name);
+  EXPECT_EQ(state_.preferences().Choosen_preset, other);
+  EXPECT_TRUE(state_.preferencesChanged());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "ui/tasks/heavy_task_timer.h"
 #include "ui/tasks/progress_window.h"
 #include "ui/tasks/target_profile_task.h"
+#include "ui/widgets/information_panel.h"
 #include "ui/widgets/primer_details_panel.h"
 #include "ui/widgets/primer_filter_field.h"
 #include "ui/widgets/primer_list_view.h"
@@ -218,15 +220,17 @@ QWidget* MainWindow::buildPrimerTab() {
 QWidget* MainWindow::buildInfoTab() {
   auto* tab = new QWidget;
   auto* layout = new QVBoxLayout(tab);
-  infoField_ = new QPlainTextEdit(tab);
-  infoField_->setObjectName("Infofield");
-  infoField_->setReadOnly(true);
-  infoField_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  layout->addWidget(infoField_, 1);
-  infoOptionsButton_ = new QToolButton(tab);
-  infoOptionsButton_->setObjectName("InfoFieldAdvancedButton");
-  infoOptionsButton_->setText(QString::fromUtf8("\u2699"));
-  layout->addWidget(infoOptionsButton_, 0, Qt::AlignRight);
+  const auto& sizes = state_.preferences().UserFontSizes;
+  const auto stored = sizes.find("Infos");
+  const int fontSize = stored == sizes.end() ? InformationPanel::kDefaultFontSize
+                                             : QString::fromStdString(stored->second).toInt();
+  information_ = new InformationPanel(state_.texts(), fontSize, tab);
+  infoField_ = information_->field();
+  connect(information_, &InformationPanel::fontSizeChanged, this, [this](int points) {
+    state_.preferences().UserFontSizes["Infos"] = std::to_string(points);
+    state_.markPreferencesChanged();
+  });
+  layout->addWidget(information_, 1);
   return tab;
 }
 
@@ -287,6 +291,8 @@ QWidget* MainWindow::buildBottomBar() {
   layout->addWidget(new QLabel(state_.text("TPreset"), bar));
   presetButton_ = new QPushButton(QString::fromStdString(state_.workspace().preset().Name), bar);
   presetButton_->setObjectName("Presets");
+  presetButton_->setMenu(new QMenu(presetButton_));
+  connect(presetButton_->menu(), &QMenu::aboutToShow, this, &MainWindow::Presets_Open);
   layout->addWidget(presetButton_);
   runButton_ = new QPushButton(state_.text("MRunPCR"), bar);
   runButton_->setObjectName("PushButton1");

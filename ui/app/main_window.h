@@ -33,6 +33,7 @@ class PrimerListModel;
 class PrimerListBox;
 class PrimerFilter;
 class PrimerDetailsPanel;
+class InformationPanel;
 class ColorCodesWindow;
 class WindowMenuList;
 class splitter;
@@ -155,6 +156,10 @@ class MainWindow : public QMainWindow {
   void RunPCR_StartMethod();
   void RunPCR_HT_PostAction(const PcrRunResult& result);
   void onTaskEnded();
+  // The match presets of the preferences, the chosen one checked; picking one makes it the
+  // preset of the next runs and of the preferences.
+  void Presets_Open();
+  void Presets_Action(std::size_t index);
   // The ticked primers against themselves and each other, in the information panel.
   void CheckDimerMain();
   void showAbout();
@@ -200,7 +205,7 @@ class MainWindow : public QMainWindow {
   PrimerDetailsPanel* details_ = nullptr;
   ColorCodesWindow* families_ = nullptr;
   QPlainTextEdit* infoField_ = nullptr;
-  QToolButton* infoOptionsButton_ = nullptr;
+  InformationPanel* information_ = nullptr;
   splitter* splitter_ = nullptr;
   QWidget* graphicArea_ = nullptr;
   QWidget* mapCanvas_ = nullptr;

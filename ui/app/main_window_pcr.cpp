@@ -1,5 +1,8 @@
 // The main window's PCR run: the start checks, the search on a worker with its progress
 // window, and the report of what it found.
+#include <QMenu>
+#include <utility>
+
 #include "engine/analysis/end_dimers.h"
 #include "engine/session/pcr_report.h"
 #include "engine/session/pcr_run.h"
@@ -97,6 +100,34 @@ void MainWindow::CheckDimerMain() {
     showInformation(report.empty() ? state_.text("TNoEndDimer") : QString::fromStdString(report));
   } catch (const UserError& error) {
     state_.dialogs().tell(this, QString::fromUtf8(error.what()));
+  }
+}
+
+void MainWindow::Presets_Open() {
+  QMenu* menu = presetButton_->menu();
+  menu->clear();
+  const Preferences& preferences = state_.preferences();
+  for (std::size_t index = 0; index < preferences.Pref_Presets.size(); ++index) {
+    QAction* item = menu->addAction(QString::fromStdString(preferences.Pref_Presets[index].Name),
+                                    this, [this, index] { Presets_Action(index); });
+    item->setCheckable(true);
+    item->setChecked(std::cmp_equal(index, preferences.Choosen_preset));
+  }
+}
+
+void MainWindow::Presets_Action(std::size_t index) {
+  Preferences& preferences = state_.preferences();
+  if (index >= preferences.Pref_Presets.size()) return;
+  try {
+    state_.workspace().setPreset(preferences.Pref_Presets[index]);
+  } catch (const UserError& error) {
+    state_.dialogs().tell(this, QString::fromUtf8(error.what()));
+    return;
+  }
+  presetButton_->setText(QString::fromStdString(preferences.Pref_Presets[index].Name));
+  if (std::cmp_not_equal(index, preferences.Choosen_preset)) {
+    preferences.Choosen_preset = static_cast<std::int64_t>(index);
+    state_.markPreferencesChanged();
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/session/workspace.h"
 #include "engine/user_error.h"
 #include "ui/app/main_window.h"
+#include "ui/widgets/information_panel.h"
 #include "ui/tasks/target_profile_task.h"
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
@@ -97,7 +98,7 @@ void MainWindow::updateRunButton() {
 }
 
 void MainWindow::showInformation(const QString& text) {
-  infoField_->setPlainText(text);
+  information_->WriteInfo(text);
   tabs_->setCurrentIndex(2);
 }
 
