@@ -11,6 +11,7 @@
 
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/app/menu_bar.h"
+#include "ui/widgets/target_field.h"
 
 namespace quillon::ui {
 namespace {
@@ -99,6 +100,16 @@ TEST_F(MainWindowTest, ACaseOnlyChangeKeepsTheTargetsBases) {
   EXPECT_EQ(state_.workspace().target()->text, "acgtACGTAC");
   window.setTarget("t", "acgtACGTAA");
   EXPECT_NE(state_.workspace().target()->indexed, before->indexed);
+}
+
+TEST_F(MainWindowTest, SettingTheOriginRotatesTheTargetAsOneUndoableEdit) {
+  MainWindow window(state_);
+  window.setTarget("plasmid", "ACGTacgtTT");
+  auto* field = window.findChild<TargetField*>("TargetField");
+  emit field->setOriginRequested(5);
+  EXPECT_EQ(state_.workspace().target()->text, "acgtTTACGT");
+  field->Undo();
+  EXPECT_EQ(state_.workspace().target()->text, "ACGTacgtTT");
 }
 
 TEST_F(MainWindowTest, ThePresetMenuChoosesThePresetOfTheNextRuns) {

@@ -125,6 +125,8 @@ class MainWindow : public QMainWindow {
   // Target.
   void TargetField_TextChange();
   QString targetName() const;
+  // Makes the 1-based position the first base of a circular target.
+  void SetOrigin(std::int64_t position);
   void connectTargetField();
   // Find and Find next.
   void EditChercher();

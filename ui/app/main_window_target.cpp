@@ -3,10 +3,11 @@
 #include <QFileInfo>
 
 #include "engine/session/workspace.h"
+#include "engine/targets/circular_origin.h"
 #include "engine/user_error.h"
 #include "ui/app/main_window.h"
-#include "ui/widgets/information_panel.h"
 #include "ui/tasks/target_profile_task.h"
+#include "ui/widgets/information_panel.h"
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
 
@@ -24,10 +25,21 @@ void MainWindow::connectTargetField() {
   connect(targetField_, &TargetField::filesDropped, this, [this](const QStringList& paths) {
     for (const QString& path : paths) Event_OpenDocument(path);
   });
+  connect(targetField_, &TargetField::setOriginRequested, this,
+          [this](qsizetype base) { SetOrigin(base); });
   connect(targetField_, &TargetField::fontSizeChanged, this, [this](int points) {
     state_.preferences().UserFontSizes["Target"] = std::to_string(points);
     state_.markPreferencesChanged();
   });
+}
+
+// The bases rotate as one edit, so Undo brings the old origin back.
+void MainWindow::SetOrigin(std::int64_t position) {
+  const QString text = targetField_->toPlainText();
+  const std::string rotated = quillon::SetOrigin(text.toStdString(), position);
+  if (rotated.size() != static_cast<std::size_t>(text.size()) || position <= 1) return;
+  targetField_->KeepBuffer();
+  targetField_->replaceTextRange(0, text.size(), QString::fromStdString(rotated));
 }
 
 QString MainWindow::targetName() const { return targetNameField_->toPlainText(); }
