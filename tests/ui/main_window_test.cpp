@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -110,6 +111,18 @@ TEST_F(MainWindowTest, SettingTheOriginRotatesTheTargetAsOneUndoableEdit) {
   EXPECT_EQ(state_.workspace().target()->text, "acgtTTACGT");
   field->Undo();
   EXPECT_EQ(state_.workspace().target()->text, "ACGTacgtTT");
+}
+
+TEST_F(MainWindowTest, TheSummaryFollowsTheEditorsSelection) {
+  MainWindow window(state_);
+  window.setTarget("t", QString(100, 'A') + QString(100, 'G'));
+  auto* field = window.findChild<TargetField*>("TargetField");
+  auto* summary = window.findChild<QLabel*>("SelLengthText");
+  field->setSelection(100, 25);
+  EXPECT_TRUE(summary->text().startsWith("25 selected nucleotides (From: 101 to 125) TM: "))
+      << summary->text().toStdString();
+  field->setSelection(100, 0);
+  EXPECT_EQ(summary->text(), "No selection");
 }
 
 TEST_F(MainWindowTest, ThePresetMenuChoosesThePresetOfTheNextRuns) {

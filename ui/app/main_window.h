@@ -23,6 +23,7 @@
 #include "engine/session/menu_availability.h"
 #include "engine/session/pcr_run.h"
 #include "engine/session/primer_list_document.h"
+#include "engine/targets/target_search.h"
 #include "ui/app/app_state.h"
 
 namespace quillon::ui {
@@ -125,6 +126,8 @@ class MainWindow : public QMainWindow {
   // Target.
   void TargetField_TextChange();
   QString targetName() const;
+  TargetSelection targetSelection() const;
+  void UpdateSelectionMapAndInfo();
   // Makes the 1-based position the first base of a circular target.
   void SetOrigin(std::int64_t position);
   void connectTargetField();

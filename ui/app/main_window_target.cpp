@@ -2,6 +2,7 @@
 // the editor's text.
 #include <QFileInfo>
 
+#include "engine/display/selection_summary.h"
 #include "engine/session/workspace.h"
 #include "engine/targets/circular_origin.h"
 #include "engine/user_error.h"
@@ -25,12 +26,28 @@ void MainWindow::connectTargetField() {
   connect(targetField_, &TargetField::filesDropped, this, [this](const QStringList& paths) {
     for (const QString& path : paths) Event_OpenDocument(path);
   });
+  connect(targetField_, &QPlainTextEdit::selectionChanged, this,
+          &MainWindow::UpdateSelectionMapAndInfo);
   connect(targetField_, &TargetField::setOriginRequested, this,
           [this](qsizetype base) { SetOrigin(base); });
   connect(targetField_, &TargetField::fontSizeChanged, this, [this](int points) {
     state_.preferences().UserFontSizes["Target"] = std::to_string(points);
     state_.markPreferencesChanged();
   });
+}
+
+TargetSelection MainWindow::targetSelection() const {
+  return {targetField_->selectionStart(), targetField_->selectionLength()};
+}
+
+// The summary above the editor: the selection's extent, and its rating as a primer when it
+// is primer-sized.
+void MainWindow::UpdateSelectionMapAndInfo() {
+  const auto target = state_.workspace().target();
+  const std::string_view text = target ? std::string_view(target->text) : std::string_view();
+  const Workspace& workspace = state_.workspace();
+  selectionSummary_->setText(QString::fromStdString(selectionSummary(
+      text, targetSelection(), state_.texts(), workspace.qualitySettings(), *workspace.tables())));
 }
 
 // The bases rotate as one edit, so Undo brings the old origin back.
