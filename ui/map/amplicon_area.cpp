@@ -48,7 +48,6 @@ void AmpliconArea::relayout(const MapView& view, int mapLeft) {
     if (std::ssize(rowOrder_) != results_->ampliconCount()) {
       rowOrder_ = ampliconRowOrder(results_->amplicons());
     }
-    const QSize strip(barsWidth(), kMatchSymbolSize + 2 * 4);
     extents_.reserve(static_cast<std::size_t>(results_->ampliconCount()));
     for (const AmplificationClass& amplicon : results_->amplicons()) {
       const auto place = [&](std::int64_t match) {
