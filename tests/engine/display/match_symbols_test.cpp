@@ -66,7 +66,7 @@ TEST(MatchSymbolPlacement, FollowsZoomAndScroll) {
 
 TEST(MatchSymbolPlacement, HitTestTakesTheTopmostVisibleSymbol) {
   const std::vector<SymbolPlacement> symbols = {{100, 10, true}, {105, 10, true}, {300, 10, false}};
-  EXPECT_EQ(symbolAt(symbols, 103, 12), 1U);  // both cover x 103: the later one is on top
+  EXPECT_EQ(symbolAt(symbols, 107, 12), 1U);  // both cover x 107: the later one is on top
   EXPECT_EQ(symbolAt(symbols, 101, 12), 0U);
   EXPECT_EQ(symbolAt(symbols, 121, 12), 1U);
   EXPECT_EQ(symbolAt(symbols, 122, 12), std::nullopt);
