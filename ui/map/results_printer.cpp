@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/display/pict_writer.h"
