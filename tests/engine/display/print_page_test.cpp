@@ -125,12 +125,12 @@ std::string words(std::initializer_list<std::uint16_t> values) {
   return bytes;
 }
 
-// The opcodes of a black Geneva text of `size` at (left, baseline), its length even.
+// The opcodes of a black Geneva text of `size` at (left, baseline).
 std::string genevaText(int size, int left, int baseline, const std::string& text) {
   return words({0x001A, 0, 0, 0, 0x000D, static_cast<std::uint16_t>(size), 0x002C, 9, 1}) +
-         std::string("\x06Geneva\0\0", 9) + words({0x0003, 1, 0x002E, 4, 0, 0, 0x0028}) +
+         std::string("\x06Geneva\0", 8) + words({0x0003, 1, 0x002E, 4, 0, 0, 0x0028}) +
          words({static_cast<std::uint16_t>(baseline), static_cast<std::uint16_t>(left)}) +
-         static_cast<char>(text.size()) + text + std::string(1, '\0');
+         static_cast<char>(text.size()) + text + std::string(text.size() % 2 == 1 ? 2 : 1, '\0');
 }
 
 // A page of a run without matches or amplicons (a target with no name): the empty map, the
