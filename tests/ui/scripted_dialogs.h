@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ui/dialogs/user_dialogs.h"
@@ -17,6 +18,9 @@ class ScriptedDialogs : public UserDialogs {
   std::deque<Answer> answers;
   std::deque<std::optional<QString>> files;
   std::deque<std::optional<QColor>> colors;
+  // Whether each print or page set-up dialog in turn is accepted.
+  std::deque<bool> printings;
+  std::deque<bool> pageSetups;
   std::vector<Question> asked;
   std::vector<QString> told;
 
@@ -46,8 +50,19 @@ class ScriptedDialogs : public UserDialogs {
     colors.pop_front();
     return next;
   }
+  bool choosePrinting(QWidget*, QPrinter&) override { return next(printings, "print dialog"); }
+  bool choosePageSetup(QWidget*, QPrinter&) override {
+    return next(pageSetups, "page set-up dialog");
+  }
 
  private:
+  static bool next(std::deque<bool>& script, const char* dialog) {
+    if (script.empty()) throw std::logic_error(std::string("unexpected ") + dialog);
+    const bool accepted = script.front();
+    script.pop_front();
+    return accepted;
+  }
+
   std::optional<QString> nextFile() {
     if (files.empty()) throw std::logic_error("unexpected file dialog");
     auto next = files.front();

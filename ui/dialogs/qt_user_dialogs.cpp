@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 
 #include "engine/texts/localized_texts.h"
 #include "ui/dialogs/question_dialog.h"
@@ -44,6 +46,16 @@ std::optional<QColor> QtUserDialogs::chooseColor(QWidget* over, const QColor& st
   const QColor chosen = QColorDialog::getColor(start, over);
   if (!chosen.isValid()) return std::nullopt;
   return chosen;
+}
+
+bool QtUserDialogs::choosePrinting(QWidget* over, QPrinter& printer) {
+  QPrintDialog dialog(&printer, over);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUserDialogs::choosePageSetup(QWidget* over, QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, over);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace quillon::ui

@@ -22,6 +22,8 @@ class QtUserDialogs : public UserDialogs {
                                           const QString& suggestedPath,
                                           const QString& filter) override;
   std::optional<QColor> chooseColor(QWidget* over, const QColor& start) override;
+  bool choosePrinting(QWidget* over, QPrinter& printer) override;
+  bool choosePageSetup(QWidget* over, QPrinter& printer) override;
 
  private:
   const LocalizedTexts& texts_;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace quillon::ui {
@@ -45,6 +46,11 @@ class UserDialogs {
                                                   const QString& suggestedPath,
                                                   const QString& filter) = 0;
   virtual std::optional<QColor> chooseColor(QWidget* over, const QColor& start) = 0;
+  // The print dialog on `printer`, whose settings it changes; true when the user chose to
+  // print (to a printer or to a PDF file).
+  virtual bool choosePrinting(QWidget* over, QPrinter& printer) = 0;
+  // The page set-up dialog on `printer`'s page; true when the user accepted it.
+  virtual bool choosePageSetup(QWidget* over, QPrinter& printer) = 0;
 };
 
 }  // namespace quillon::ui
