@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "engine/prefs/window_placement.h"
@@ -17,6 +20,9 @@
 #include "ui/app/menu_bar.h"
 #include "ui/app/window_menu.h"
 #include "ui/dialogs/search_dialog.h"
+#include "ui/map/amplicon_area.h"
+#include "ui/map/match_symbols_overlay.h"
+#include "ui/map/target_map_panel.h"
 #include "ui/models/primer_list_model.h"
 #include "ui/tasks/heavy_task_timer.h"
 #include "ui/tasks/progress_window.h"
@@ -73,17 +79,6 @@ class ResultsHint : public QWidget {
   QString hint_;
 };
 
-QToolButton* zoomButton(const char* name, const QString& text, const QString& tip,
-                        QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(name);
-  button->setText(text);
-  button->setToolTip(tip);
-  button->setAutoRaise(true);
-  button->setFixedSize(22, 22);
-  return button;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
@@ -103,8 +98,10 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   progressWindow_ = new ProgressWindow(state_.texts(), this);
   connect(profileTask_, &TargetProfileTask::built, this, &MainWindow::onProfileBuilt);
   connect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
+  printSettings_ = std::make_unique<QPrinter>();
   createPrimerListDocument();
   connectCommands();
+  connectResults();
   menuBar_->action("ActivateHElpTagsMenu")->setChecked(state_.preferences().HelpTagIsActive);
   if (state_.preferences().HelpTagIsActive)
     HelpTagON();
@@ -235,53 +232,29 @@ QWidget* MainWindow::buildInfoTab() {
 }
 
 QWidget* MainWindow::buildGraphicArea() {
-  graphicArea_ = new QWidget(lowerPane_);
-  graphicArea_->setObjectName("GraphicArea");
-  auto* layout = new QVBoxLayout(graphicArea_);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  auto canvas = [this](const char* name, int height) {
-    auto* widget = new QWidget(graphicArea_);
-    widget->setObjectName(name);
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
-    if (height > 0) widget->setFixedHeight(height);
-    return widget;
-  };
-  mapCanvas_ = canvas("TargetMapCanvas", 40);
-  selectionCanvas_ = canvas("SelectionCanvas", 12);
-  compositionCanvas_ = canvas("TargetExtraCanvas", 14);
-  compositionCanvas_->setMouseTracking(true);
-  compositionCanvas_->installEventFilter(this);
-  auto* matches = new QHBoxLayout;
-  QWidget* matchArea = new ResultsHint(
+  mapPanel_ = new TargetMapPanel(state_.texts(), lowerPane_);
+  mapPanel_->setGCLimits(state_.preferences().GCmin, state_.preferences().GCmax);
+  resultsStack_ = new QStackedWidget(mapPanel_);
+  resultsStack_->addWidget(new ResultsHint(
       tr("Open a target sequence (Ctrl+O) or paste one into the Sequence tab, tick primers in "
          "the Primer list, then press Run PCR."),
-      graphicArea_);
-  matchScrollBar_ = new QScrollBar(Qt::Vertical, graphicArea_);
-  matchScrollBar_->setObjectName("ScrollBar1");
-  matches->addWidget(matchArea, 1);
-  matches->addWidget(matchScrollBar_);
-  layout->addWidget(mapCanvas_);
-  layout->addWidget(selectionCanvas_);
-  layout->addWidget(compositionCanvas_);
-  layout->addLayout(matches, 1);
-  return graphicArea_;
+      resultsStack_));
+  ampliconArea_ = new AmpliconArea(resultsStack_);
+  resultsStack_->addWidget(ampliconArea_);
+  mapPanel_->setAmpliconArea(resultsStack_);
+  symbols_ = new MatchSymbolsOverlay(this);
+  mapCanvas_ = mapPanel_->findChild<QWidget*>("TargetMapCanvas");
+  compositionCanvas_ = mapPanel_->findChild<QWidget*>("TargetExtraCanvas");
+  compositionCanvas_->setMouseTracking(true);
+  compositionCanvas_->installEventFilter(this);
+  return mapPanel_;
 }
 
 QWidget* MainWindow::buildBottomBar() {
   auto* bar = new QWidget(lowerPane_);
   auto* layout = new QHBoxLayout(bar);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(zoomButton("ZoomRestore", "1:1", tr("Whole target"), bar));
-  layout->addWidget(zoomButton("ZoomMoinsButton", "\u2212", tr("Zoom out"), bar));
-  layout->addWidget(zoomButton("ZoomPlusButton", "+", tr("Zoom in"), bar));
-  layout->addWidget(zoomButton("ZoomMaxButton", "\u2b1a", tr("Bases"), bar));
-  mapScrollBar_ = new QScrollBar(Qt::Horizontal, bar);
-  mapScrollBar_->setObjectName("ScrollBar2");
-  layout->addWidget(mapScrollBar_, 1);
+  layout->addStretch(1);
   layout->addWidget(new QLabel(state_.text("TLimitAmpliconSize"), bar));
   ampliconLimitField_ = new QLineEdit("0", bar);
   ampliconLimitField_->setObjectName("AmpliconLimitSizeEditField");
@@ -326,6 +299,19 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   splitter_->keepWithinBorders();
   layOutPanes();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const QString key = event->text();
+  const auto mode = key.size() == 1 && !(event->modifiers() & Qt::ControlModifier)
+                        ? zoomModeForKey(key.front().toLatin1())
+                        : std::nullopt;
+  if (!mode) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  mapPanel_->zoom(*mode, targetSelection());
+  event->accept();
 }
 
 void MainWindow::restoreBounds(const QRect& available) {

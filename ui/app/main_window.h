@@ -6,9 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -21,10 +23,13 @@
 #include "engine/primers/primer_list_search.h"
 #include "engine/primers/primer_store.h"
 #include "engine/session/menu_availability.h"
+#include "engine/display/print_page.h"
+#include "engine/session/pcr_results.h"
 #include "engine/session/pcr_run.h"
 #include "engine/session/primer_list_document.h"
 #include "engine/targets/target_search.h"
 #include "ui/app/app_state.h"
+#include "ui/map/qt_text_measurer.h"
 
 namespace quillon::ui {
 
@@ -45,6 +50,9 @@ class UndoEditField;
 class SearchDialog;
 struct SearchRequest;
 class ProgressWindow;
+class TargetMapPanel;
+class MatchSymbolsOverlay;
+class AmpliconArea;
 
 // The application's one main window: the target, the primer list and the information panel
 // in three tabs above, the map and the run controls below a splitter. It holds the widgets
@@ -102,6 +110,8 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The zoom keys reach the map from wherever they are not typed into a field.
+  void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -128,6 +138,7 @@ class MainWindow : public QMainWindow {
   QString targetName() const;
   TargetSelection targetSelection() const;
   void UpdateSelectionMapAndInfo();
+  void showProfile();
   // Makes the 1-based position the first base of a circular target.
   void SetOrigin(std::int64_t position);
   void connectTargetField();
@@ -156,10 +167,25 @@ class MainWindow : public QMainWindow {
   // The ticked primers in list order, as a PCR run takes them.
   std::vector<PrimerRecord> checkedRows() const;
 
+  // Results: the map, the symbols and the bars.
+  void connectResults();
+  void relayoutResults();
+  void CleanAmpObjects();
+  void showRun(MatchQueue queue, JobInputs inputs);
+  void AmpliconLimitSizeEditField_TextChange();
+  // Selects in the target editor and shows the selection there.
+  void selectInTarget(TargetSelection selection, bool focus);
+  void matchClicked(std::int64_t index);
+  void ampliconClicked(std::int64_t index);
+  void SpecialPaste(std::int64_t index);
+  PrintPageInputs printInputs();
+  void PrintResults(bool toPrinter);
+  void PageSetup();
+
   // PCR run.
   bool checkPcrStart();
   void RunPCR_StartMethod();
-  void RunPCR_HT_PostAction(const PcrRunResult& result);
+  void RunPCR_HT_PostAction(PcrRunResult&& result, JobInputs&& inputs);
   void onTaskEnded();
   // The match presets of the preferences, the chosen one checked; picking one makes it the
   // preset of the next runs and of the preferences.
@@ -212,13 +238,18 @@ class MainWindow : public QMainWindow {
   QPlainTextEdit* infoField_ = nullptr;
   InformationPanel* information_ = nullptr;
   splitter* splitter_ = nullptr;
-  QWidget* graphicArea_ = nullptr;
+  TargetMapPanel* mapPanel_ = nullptr;
   QWidget* mapCanvas_ = nullptr;
-  QWidget* selectionCanvas_ = nullptr;
   QWidget* compositionCanvas_ = nullptr;
-  QScrollBar* matchScrollBar_ = nullptr;
+  QStackedWidget* resultsStack_ = nullptr;
+  AmpliconArea* ampliconArea_ = nullptr;
+  MatchSymbolsOverlay* symbols_ = nullptr;
+  PcrResults results_;
+  // The target whose profile the composition strip draws; kept alive while it is drawn.
+  std::shared_ptr<const TargetSnapshot> shownTarget_;
+  QtTextMeasurer measurer_;
+  std::unique_ptr<QPrinter> printSettings_;
   QLabel* statusLine_ = nullptr;
-  QScrollBar* mapScrollBar_ = nullptr;
   QLineEdit* ampliconLimitField_ = nullptr;
   QPushButton* presetButton_ = nullptr;
   QPushButton* runButton_ = nullptr;

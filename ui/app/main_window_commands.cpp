@@ -52,8 +52,7 @@ bool isAwaitingItsWindow(const std::string& name) {
   static constexpr const char* kAwaiting[] = {
       "ImportPrimerMenu", "ExportCheckedPrimersMenu", "MultiCriteriaSortMenu",
       "MprimerMHardSort", "MprimerSearchForPrimers",  "dCAPSmenu",
-      "REMenu",           "PreferencesMenu",          "MFilePageSetup",
-      "MFilePrint",       "MFileExportGraphics",      "QuillonHelpMenu",
+      "REMenu",           "PreferencesMenu",          "QuillonHelpMenu",
       "FeedbackMenu"};
   return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
 }
@@ -95,6 +94,7 @@ MenuState MainWindow::menuState() const {
     state.fieldCanUndo = line->isUndoAvailable();
   }
   state.clipboardHasText = clipboardHasText();
+  state.matchesShown = results_.matchCount();
   if (const auto target = state_.workspace().target()) state.targetLength = target->length();
   state.listRows = primerList_->model()->rowCount();
   state.storePrimers = store_.primerCount();
@@ -139,6 +139,10 @@ bool MainWindow::runCommand(const std::string& name) {
     RunPCR_StartMethod();
   } else if (name == "CheckDimersMenu") {
     CheckDimerMain();
+  } else if (name == "MFilePrint" || name == "MFileExportGraphics") {
+    PrintResults(name == "MFilePrint");
+  } else if (name == "MFilePageSetup") {
+    PageSetup();
   } else if (name == "AboutMenu") {
     showAbout();
   } else if (name == "ActivateHElpTagsMenu") {
@@ -275,7 +279,6 @@ void MainWindow::toggleHelpTags() {
 
 void MainWindow::HelpTagON() {
   mapCanvas_->setToolTip(state_.text("HTargetMapCanvasHelp"));
-  selectionCanvas_->setToolTip(state_.text("HSelectionCanvasHelp"));
   listNameButton_->setToolTip(state_.text("HPrimerListLocalMenu"));
   defaultListButton_->setToolTip(state_.text("HDefautPrimerListButton"));
   primerList_->setHelpTagsEnabled(true);
@@ -284,7 +287,7 @@ void MainWindow::HelpTagON() {
 
 void MainWindow::HelpTagOFF() {
   for (QWidget* control :
-       {mapCanvas_, selectionCanvas_, static_cast<QWidget*>(primerList_),
+       {mapCanvas_, static_cast<QWidget*>(primerList_),
         static_cast<QWidget*>(listNameButton_), static_cast<QWidget*>(defaultListButton_)}) {
     control->setToolTip({});
   }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/analysis/end_dimers.h"
-#include "engine/session/pcr_report.h"
 #include "engine/session/pcr_run.h"
 #include "engine/user_error.h"
 #include "ui/app/main_window.h"
@@ -48,6 +47,8 @@ void MainWindow::RunPCR_StartMethod() {
   settings.checkedRows = checkedRows();
   settings.ampliconLimit = ampliconLimitField_->text().toLongLong();
   settings.maxMatches = kMatchMaxNumber;
+  // The window pairs the matches itself, so that a new limit needs no new search.
+  settings.matchesOnly = true;
   PcrJob job;
   try {
     job = preparePcrRun(state_.workspace(), std::move(settings));
@@ -55,14 +56,15 @@ void MainWindow::RunPCR_StartMethod() {
     state_.dialogs().tell(this, QString::fromUtf8(error.what()));
     return;
   }
-  infoField_->clear();
+  CleanAmpObjects();
+  JobInputs inputs = job;
   RunOptions options;
   options.owner = this;
   options.progress = progressWindow_;
   TaskCallbacks<PcrRunResult> callbacks;
-  callbacks.done = [this](PcrRunResult&& result) {
+  callbacks.done = [this, inputs = std::move(inputs)](PcrRunResult&& result) mutable {
     onTaskEnded();
-    RunPCR_HT_PostAction(result);
+    RunPCR_HT_PostAction(std::move(result), std::move(inputs));
   };
   // The runner tells the user that the results are incomplete.
   callbacks.cancelled = [this](std::optional<PcrRunResult>&&) {
@@ -80,11 +82,16 @@ void MainWindow::RunPCR_StartMethod() {
       std::move(callbacks));
 }
 
-void MainWindow::RunPCR_HT_PostAction(const PcrRunResult& result) {
-  showInformation(QString::fromStdString(PcrRunReport(result)));
+// The matches become symbols on the map and the pairs facing each other within the limit
+// become amplicon bars; a search stopped for too many matches says so first.
+void MainWindow::RunPCR_HT_PostAction(PcrRunResult&& result, JobInputs&& inputs) {
+  for (const std::string& warning : result.warnings) {
+    state_.dialogs().tell(this, QString::fromStdString(warning));
+  }
+  showRun(std::move(result.queue), std::move(inputs));
   statusLine_->setText(tr("%1 primer sites, %2 amplicons")
-                           .arg(result.matches().size())
-                           .arg(result.amplicons.size()));
+                           .arg(results_.matchCount())
+                           .arg(results_.ampliconCount()));
 }
 
 void MainWindow::CheckDimerMain() {

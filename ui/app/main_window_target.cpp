@@ -3,10 +3,13 @@
 #include <QFileInfo>
 
 #include "engine/display/selection_summary.h"
+#include "engine/sequence/sequence_ops.h"
 #include "engine/session/workspace.h"
 #include "engine/targets/circular_origin.h"
 #include "engine/user_error.h"
 #include "ui/app/main_window.h"
+#include "ui/map/amplicon_area.h"
+#include "ui/map/target_map_panel.h"
 #include "ui/tasks/target_profile_task.h"
 #include "ui/widgets/information_panel.h"
 #include "ui/widgets/target_field.h"
@@ -28,6 +31,8 @@ void MainWindow::connectTargetField() {
   });
   connect(targetField_, &QPlainTextEdit::selectionChanged, this,
           &MainWindow::UpdateSelectionMapAndInfo);
+  connect(targetField_, &TargetField::zoomRequested, this,
+          [this](int code) { mapPanel_->zoom(zoomModeOf(code), targetSelection()); });
   connect(targetField_, &TargetField::setOriginRequested, this,
           [this](qsizetype base) { SetOrigin(base); });
   connect(targetField_, &TargetField::fontSizeChanged, this, [this](int points) {
@@ -48,6 +53,7 @@ void MainWindow::UpdateSelectionMapAndInfo() {
   const Workspace& workspace = state_.workspace();
   selectionSummary_->setText(QString::fromStdString(selectionSummary(
       text, targetSelection(), state_.texts(), workspace.qualitySettings(), *workspace.tables())));
+  mapPanel_->setSelection(targetSelection());
 }
 
 // The bases rotate as one edit, so Undo brings the old origin back.
@@ -64,6 +70,8 @@ QString MainWindow::targetName() const { return targetNameField_->toPlainText();
 void MainWindow::TargetField_TextChange() {
   std::string text = targetField_->toPlainText().toStdString();
   Workspace& workspace = state_.workspace();
+  CleanAmpObjects();
+  mapPanel_->setTarget(text, FindUpperAndLowercasesBoundaries(text));
   // A change of letter case keeps the upper-case copy, its indexes and the profile; the
   // workspace checks that only the case changed.
   if (!workspace.setTargetCase(text)) {
@@ -75,12 +83,23 @@ void MainWindow::TargetField_TextChange() {
       profileTask_->cancelAndWait();
     }
   }
+  showProfile();
   updateRunButton();
+}
+
+// The composition strip and the amplicon scores read only a finished profile of the bases
+// shown: while the profile task rebuilds it, the strip stays empty.
+void MainWindow::showProfile() {
+  shownTarget_ = state_.workspace().target();
+  const bool built = shownTarget_ && shownTarget_->profileBuilt;
+  mapPanel_->setProfile(built ? &shownTarget_->profile : nullptr);
+  if (built && results_.profileArrived(shownTarget_)) ampliconArea_->update();
 }
 
 void MainWindow::onProfileBuilt(std::shared_ptr<const IndexedTarget> target,
                                 TargetCompositionProfile profile) {
   state_.workspace().installProfile(target, std::move(profile));
+  showProfile();
 }
 
 void MainWindow::setTarget(const QString& name, const QString& text) {

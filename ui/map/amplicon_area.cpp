@@ -126,6 +126,11 @@ void AmpliconArea::paintEvent(QPaintEvent*) {
   }
 }
 
+std::optional<BarBounds> AmpliconArea::barExtent(std::int64_t index) const {
+  if (index < 1 || index > std::ssize(extents_)) return std::nullopt;
+  return extents_[static_cast<std::size_t>(index - 1)];
+}
+
 std::int64_t AmpliconArea::ampliconAt(QPoint position) const {
   if (!results_ || extents_.size() != rowOrder_.size()) return 0;
   const int y = position.y() + scrollBar_->value() - kTemplateTop;

@@ -42,6 +42,9 @@ class AmpliconArea : public QWidget {
   const std::vector<std::int64_t>& rowOrder() const { return rowOrder_; }
   // Where amplicon `index` is drawn now, in this widget's coordinates; none when out of sight.
   std::optional<BarBounds> visibleBar(std::int64_t index) const;
+  // The horizontal extent of amplicon `index` from its symbols, in this widget's coordinates,
+  // whatever its row; none for an index out of range.
+  std::optional<BarBounds> barExtent(std::int64_t index) const;
   // The amplicon under the mouse, or 0.
   std::int64_t hoveredAmplicon() const { return hovered_; }
   // Top of the row before the first: row r lies r x kAmpliconRowStep below it.

@@ -178,6 +178,8 @@ int TargetMapPanel::mapLeft() const { return mapStrip_->x(); }
 
 int TargetMapPanel::mapWidth() const { return mapStrip_->width(); }
 
+void TargetMapPanel::refreshMap() { mapStrip_->update(); }
+
 void TargetMapPanel::setOverlay(MapOverlay* overlay) {
   overlay_ = overlay;
   mapStrip_->update();

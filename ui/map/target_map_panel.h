@@ -62,6 +62,8 @@ class TargetMapPanel : public QWidget {
 
   // What is drawn over the map line (not owned; nullptr for none).
   void setOverlay(MapOverlay* overlay);
+  // Repaints the map strip, for an overlay whose drawing changed.
+  void refreshMap();
   // The run-PCR command, repeated in the map's context menu (not owned).
   void setRunPcrAction(QAction* action);
   // The amplicon area, under the composition strip, taking the remaining height (the panel
