@@ -72,7 +72,12 @@ TEST_F(TargetMapPanelTest, StripsShareTheMapWidth) {
   QApplication::processEvents();
   EXPECT_EQ(area.width(), panel.mapWidth());
   EXPECT_GT(area.height(), 100);
-  panel.setAmpliconArea(nullptr);  // the test's area must not be deleted with the panel
+  QWidget other;
+  panel.setAmpliconArea(&other);  // the first area is handed back, not deleted with the panel
+  EXPECT_EQ(area.parent(), nullptr);
+  EXPECT_TRUE(other.isVisibleTo(&panel));
+  panel.setAmpliconArea(nullptr);
+  EXPECT_EQ(other.parent(), nullptr);
 }
 
 // Every button and the scroll bar follow the view, at the limits too.
@@ -115,6 +120,23 @@ TEST_F(TargetMapPanelTest, ZoomButtonsAndScrollBarFollowTheView) {
     EXPECT_EQ(scrollBar()->maximum(), range.maximum) << step.button;
     EXPECT_EQ(scrollBar()->value(), step.origin) << step.button;
     EXPECT_EQ(scrollBar()->pageStep(), std::max<std::int64_t>(1, range.pageStep)) << step.button;
+  }
+}
+
+TEST_F(TargetMapPanelTest, ZoomKeysInEitherCase) {
+  setTarget(targetOf(6000));
+  const float fullZoom = panel.view().DrawingScaleMin();
+  struct KeyCase {
+    char key;
+    float scale;
+  };
+  const std::vector<KeyCase> keys = {
+      {'p', 5},        {'P', 2.5}, {'m', 5},        {'x', 5},
+      {'N', fullZoom}, {'o', 10},  {'n', fullZoom}, {'O', 10},
+  };
+  for (const KeyCase& c : keys) {
+    QTest::keyClick(&panel, c.key);
+    EXPECT_FLOAT_EQ(panel.view().DrawingScale(), c.scale) << c.key;
   }
 }
 

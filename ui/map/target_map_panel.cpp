@@ -95,8 +95,6 @@ TargetMapPanel::~TargetMapPanel() = default;
 
 void TargetMapPanel::buildStrips() {
   mapStrip_ = strip("TargetMapCanvas", this);
-  mapStrip_->setToolTip(qt(texts_.Mulltilinguisme("HTargetMapCanvasHelp")));
-  mapStrip_->setToolTipDuration(4000);
   mapStrip_->installEventFilter(this);
   extraStrip_ = strip("TargetExtraCanvas", this);
   extraStrip_->installEventFilter(this);
@@ -189,11 +187,18 @@ void TargetMapPanel::setRunPcrAction(QAction* action) { runPcrAction_ = action; 
 
 void TargetMapPanel::setAmpliconArea(QWidget* area) {
   auto* slotLayout = static_cast<QVBoxLayout*>(ampliconSlot_->layout());
+  // A replaced area goes back to its owner, out of the panel.
   while (QLayoutItem* item = slotLayout->takeAt(0)) {
-    if (item->widget() != nullptr) item->widget()->hide();
+    if (QWidget* previous = item->widget()) {
+      previous->hide();
+      previous->setParent(nullptr);
+    }
     delete item;
   }
-  if (area != nullptr) slotLayout->addWidget(area);
+  if (area != nullptr) {
+    slotLayout->addWidget(area);
+    area->show();
+  }
 }
 
 void TargetMapPanel::redraw() {

@@ -66,8 +66,9 @@ class TargetMapPanel : public QWidget {
   void refreshMap();
   // The run-PCR command, repeated in the map's context menu (not owned).
   void setRunPcrAction(QAction* action);
-  // The amplicon area, under the composition strip, taking the remaining height (the panel
-  // takes it over).
+  // The amplicon area, under the composition strip, taking the remaining height. It is the
+  // panel's child while set (and deleted with the panel); a replaced area is handed back
+  // without a parent, and nullptr removes it.
   void setAmpliconArea(QWidget* area);
 
   // The context menu at `position` on the map strip; shown on a context click.
