@@ -17,6 +17,7 @@
 #include "ui/map/results_printer.h"
 #include "ui/map/target_map_panel.h"
 #include "ui/widgets/information_panel.h"
+#include "ui/widgets/primer_filter_field.h"
 #include "ui/widgets/primer_list_view.h"
 #include "ui/widgets/target_field.h"
 
@@ -60,6 +61,7 @@ void MainWindow::CleanAmpObjects() {
   ampliconArea_->setResults(nullptr);
   resultsStack_->setCurrentIndex(0);
   statusLine_->clear();
+  primerFilter_->SetSearchMatches(false);
   mapPanel_->refreshMap();
 }
 
