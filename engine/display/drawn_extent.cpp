@@ -21,6 +21,8 @@ class ExtentWalk {
   DrawnExtent extent() const { return extent_; }
 
  private:
+  void reachLeft(double x) { extent_.left = std::min(extent_.left, x); }
+
   void reach(double x, double y) {
     extent_.right = std::max(extent_.right, x);
     extent_.bottom = std::max(extent_.bottom, y);
@@ -32,6 +34,7 @@ class ExtentWalk {
 
   void include(const RectShape& rect, double dx, double dy) {
     const double stroke = rect.borderWidth / 2;
+    reachLeft(dx + rect.x - half(rect.width) - stroke);
     reach(dx + rect.x - half(rect.width) + rect.width + stroke,
           dy + rect.y - half(rect.height) + rect.height + stroke);
   }
@@ -39,17 +42,20 @@ class ExtentWalk {
   void include(const StringShape& text, double dx, double dy) {
     const TextExtent size = measurer_.measure(text);
     const TextOrigin origin = placeText(text, size);
+    reachLeft(dx + origin.left);
     reach(dx + origin.left + size.width, dy + origin.baseline + size.descent);
   }
 
   void include(const CurveShape& line, double dx, double dy) {
     const double stroke = line.borderWidth / 2;
+    reachLeft(dx + std::min(line.x, line.x2) - stroke);
     reach(dx + std::max(line.x, line.x2) + stroke, dy + std::max(line.y, line.y2) + stroke);
   }
 
   void include(const FigureShape& figure, double dx, double dy) {
     const double stroke = figure.borderWidth / 2;
     for (const FigureSegment& s : figure.segments) {
+      reachLeft(dx + std::min(s.x, s.x2) - stroke);
       reach(dx + std::max(s.x, s.x2) + stroke, dy + std::max(s.y, s.y2) + stroke);
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/display/drawn_extent.h"
@@ -146,6 +147,19 @@ int wholePixels(double extent, double least) {
   return static_cast<int>(std::min(wanted, double{std::numeric_limits<std::int16_t>::max()}));
 }
 
+// The scale bar from `left` on the line `y`, with its length on its right.
+Obj2DConverter scaleBar(double drawingScale, double left, double y) {
+  Obj2DConverter shapes;
+  const ScaleBar bar = scaleBarFor(drawingScale);
+  if (bar.bases == 0) return shapes;
+  shapes.append(CurveShape{.x = left, .y = y, .x2 = left + bar.pixels, .y2 = y});
+  StringShape caption =
+      pageText(FormatBasePairNumber(bar.bases), left + bar.pixels + 10, y + 5, 10);
+  caption.horizontalAlignment = HorizontalAlignment::Left;
+  shapes.append(std::move(caption));
+  return shapes;
+}
+
 }  // namespace
 
 ScaleBar scaleBarFor(double drawingScale) {
@@ -169,17 +183,8 @@ PrintPage composePrintPage(const PrintPageInputs& inputs, const TextMeasurer& me
   Obj2DConverter matches = printedMatches(inputs, measurer);
   Obj2DConverter amplicons = printedAmplicons(inputs, measurer);
 
-  Obj2DConverter scale;
-  const ScaleBar bar = scaleBarFor(inputs.drawingScale);
-  if (bar.bases > 0) {
-    const double y = page.height + kPrintBand / 2;
-    scale.append(
-        CurveShape{.x = inputs.areaLeft, .y = y, .x2 = inputs.areaLeft + bar.pixels, .y2 = y});
-    StringShape caption =
-        pageText(FormatBasePairNumber(bar.bases), inputs.areaLeft + bar.pixels + 10, y + 5, 10);
-    caption.horizontalAlignment = HorizontalAlignment::Left;
-    scale.append(std::move(caption));
-  }
+  const Obj2DConverter scale =
+      scaleBar(inputs.drawingScale, inputs.areaLeft, page.height + kPrintBand / 2);
 
   StringShape title = pageText(inputs.targetName, 0, kTitleBaseline, 12);
   title.bold = true;
@@ -188,17 +193,28 @@ PrintPage composePrintPage(const PrintPageInputs& inputs, const TextMeasurer& me
   // The map is drawn from the area's left, so the page must reach past the map's right end
   // (and past any label sticking out of it), or the right end of the map is cut off.
   Obj2DConverter drawn;
-  for (const Obj2DConverter* part : {&map, &matches, &amplicons, &scale}) drawn.append(*part);
+  for (const Obj2DConverter* part :
+       std::initializer_list<const Obj2DConverter*>{&map, &matches, &amplicons, &scale}) {
+    drawn.append(*part);
+  }
   const DrawnExtent extent = drawnExtent(drawn, measurer);
-  page.width =
-      wholePixels(std::max({extent.right, inputs.areaLeft + inputs.mapWidth, titleWidth}), 0);
+  // Likewise the label of a match near the map's left end may stand out left of the page:
+  // everything then moves right by as much.
+  const double shift = std::ceil(-extent.left);
+  page.width = wholePixels(
+      std::max({extent.right + shift, inputs.areaLeft + shift + inputs.mapWidth, titleWidth}), 0);
   title.x = page.width / 2.0;
+  map.x += shift;
+  matches.x += shift;
+  amplicons.x += shift;
 
   page.shapes.append(std::move(map));
   page.shapes.append(std::move(title));
   page.shapes.append(std::move(matches));
   page.shapes.append(std::move(amplicons));
-  for (const Shape& member : scale.members()) page.shapes.append(member);
+  const Obj2DConverter shiftedScale =
+      scaleBar(inputs.drawingScale, inputs.areaLeft + shift, page.height + kPrintBand / 2);
+  for (const Shape& member : shiftedScale.members()) page.shapes.append(member);
   page.shapes.imageWidth = page.width;
   page.shapes.imageHeight = wholePixels(extent.bottom, page.height + kPrintBand);
   return page;

@@ -54,6 +54,8 @@ struct PrintPageInputs {
 // The composed page. `shapes` is the top-level group (at (0, 0)) with the map strip moved to
 // (area left, 53), the title, the symbols and the bars 20 pixels down, and the scale bar; its
 // imageWidth and imageHeight hold the picture frame that the writers and the bitmap use.
+// When a label would stand out left of the page, everything but the title moves right by as
+// much (the map, symbol and bar groups by their x, the scale bar by its own coordinates).
 struct PrintPage {
   Obj2DConverter shapes;
   // The page's width, which covers everything drawn, and its height before the 20-pixel

@@ -181,6 +181,24 @@ const Obj2DConverter& groupAt(const Obj2DConverter& group, std::size_t index) {
   return std::get<Obj2DConverter>(group.members().at(index).kind());
 }
 
+// A match near the map's left end has its label standing out on the left: the whole page
+// moves right so that nothing is cut, the title staying centred.
+TEST(PrintPage, MovesRightWhenALabelStandsOutOnTheLeft) {
+  PrintPageInputs inputs = smallRun();
+  inputs.matches.front().origin = 5;
+  inputs.matches.front().primerId = "LONGID";  // a label 40 pixels wide centred on x 5
+  const PrintPage page = composePrintPage(inputs, kMeasurer);
+  const PrintPage unmoved = composePrintPage(smallRun(), kMeasurer);
+
+  EXPECT_EQ(drawnExtent(page.shapes, kMeasurer).left, 0);
+  EXPECT_EQ(groupAt(page.shapes, 0).x, 20 + 15);
+  EXPECT_EQ(groupAt(page.shapes, 2).x, 15);
+  EXPECT_EQ(groupAt(page.shapes, 3).x, 15);
+  EXPECT_EQ(std::get<CurveShape>(page.shapes.members().at(4).kind()).x, 20 + 15);
+  EXPECT_EQ(page.width, unmoved.width + 15);
+  EXPECT_EQ(std::get<StringShape>(page.shapes.members().at(1).kind()).x, page.width / 2.0);
+}
+
 TEST(PrintPage, PrintsMatchesInTheirColoursAndEmptiesOnlyThoseBelowTheCutOff) {
   constexpr RgbColor kWhite{255, 255, 255}, kBlue{13, 60, 254};
   constexpr RgbColor kYellow{255, 255, 144}, kViolet{217, 75, 255};
