@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "ui/app/application.h"
 #include "ui/app/main_window.h"
 #include "ui/dialogs/search_dialog.h"
+#include "ui/map/amplicon_area.h"
 #include "ui/models/primer_list_model.h"
 #include "ui/widgets/primer_list_view.h"
 #include "ui/widgets/undo_edit_field.h"
@@ -138,17 +141,42 @@ TEST_F(MainWindowDocuments, FindAndFindNextInThePrimerList) {
   EXPECT_EQ(dialogs_.told[0], "No more found occurence");
 }
 
-TEST_F(MainWindowDocuments, RunPcrWritesTheProductsIntoTheInformationPanel) {
+TEST_F(MainWindowDocuments, ARunShowsItsMatchesAndAmpliconsAndTheLimitPairsThemAgain) {
   ASSERT_TRUE(window_.openPrimerList(list()));
   window_.setTarget("synthetic", QString::fromStdString(targetWithProduct()));
   EXPECT_FALSE(window_.EnableMenuItemsMethod()["RunPCRMenu"]);
   view().CheckAllMethod();
   ASSERT_TRUE(window_.EnableMenuItemsMethod()["RunPCRMenu"]);
+  EXPECT_FALSE(window_.EnableMenuItemsMethod()["MFileExportGraphics"]);
   ASSERT_TRUE(window_.runCommand("RunPCRMenu"));
-  auto* info = window_.findChild<QPlainTextEdit*>("Infofield");
-  ASSERT_TRUE(waitUntil([info] { return !info->toPlainText().isEmpty(); }));
-  EXPECT_TRUE(info->toPlainText().contains("FWD1 / REV1: 101..400, 300 bp"))
-      << info->toPlainText().toStdString();
+  auto* bars = window_.findChild<AmpliconArea*>();
+  ASSERT_TRUE(waitUntil([bars] { return bars->rowOrder().size() == 1; }));
+  EXPECT_TRUE(window_.EnableMenuItemsMethod()["MFilePrint"]);
+  EXPECT_TRUE(window_.EnableMenuItemsMethod()["MFileExportGraphics"]);
+
+  // A click on the bar tells the product and copies it, primers included.
+  emit bars->ampliconClicked(1);
+  const QString info = window_.findChild<QPlainTextEdit*>("Infofield")->toPlainText();
+  EXPECT_TRUE(info.startsWith("Amplified fragment size: 300 nucl.")) << info.toStdString();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), targetWithProduct().substr(100, 300));
+
+  // The limit is on the distance between the primers' starts (280 here).
+  auto* limit = window_.findChild<QLineEdit*>("AmpliconLimitSizeEditField");
+  limit->setText("250");
+  EXPECT_TRUE(bars->rowOrder().empty());
+  limit->setText("280");
+  EXPECT_EQ(bars->rowOrder().size(), 1u);
+
+  // The picture of the map is written by its extension.
+  const QString picture = folder_.path() + "/map.svg";
+  dialogs_.pickFile(picture);
+  ASSERT_TRUE(window_.runCommand("MFileExportGraphics"));
+  EXPECT_TRUE(readWholeFile(fs::path(picture.toStdString())).starts_with("<?xml"));
+
+  // An edit of the target removes the results.
+  window_.setTarget("other", "ACGTACGTACGT");
+  EXPECT_TRUE(bars->rowOrder().empty());
+  EXPECT_FALSE(window_.EnableMenuItemsMethod()["MFilePrint"]);
 }
 
 TEST_F(MainWindowDocuments, TestForDimersReportsTheTickedPrimers) {

@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -19,11 +19,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/print_page.h"
 #include "engine/documents/folder_item.h"
 #include "engine/primers/primer_list_search.h"
 #include "engine/primers/primer_store.h"
 #include "engine/session/menu_availability.h"
-#include "engine/display/print_page.h"
 #include "engine/session/pcr_results.h"
 #include "engine/session/pcr_run.h"
 #include "engine/session/primer_list_document.h"

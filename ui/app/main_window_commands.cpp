@@ -287,8 +287,8 @@ void MainWindow::HelpTagON() {
 
 void MainWindow::HelpTagOFF() {
   for (QWidget* control :
-       {mapCanvas_, static_cast<QWidget*>(primerList_),
-        static_cast<QWidget*>(listNameButton_), static_cast<QWidget*>(defaultListButton_)}) {
+       {mapCanvas_, static_cast<QWidget*>(primerList_), static_cast<QWidget*>(listNameButton_),
+        static_cast<QWidget*>(defaultListButton_)}) {
     control->setToolTip({});
   }
   primerList_->setHelpTagsEnabled(false);

@@ -89,9 +89,8 @@ void MainWindow::RunPCR_HT_PostAction(PcrRunResult&& result, JobInputs&& inputs)
     state_.dialogs().tell(this, QString::fromStdString(warning));
   }
   showRun(std::move(result.queue), std::move(inputs));
-  statusLine_->setText(tr("%1 primer sites, %2 amplicons")
-                           .arg(results_.matchCount())
-                           .arg(results_.ampliconCount()));
+  statusLine_->setText(
+      tr("%1 primer sites, %2 amplicons").arg(results_.matchCount()).arg(results_.ampliconCount()));
 }
 
 void MainWindow::CheckDimerMain() {

@@ -9,8 +9,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-#include "engine/targets/feature_select.h"
 #include "engine/sequence/sequence_ops.h"
+#include "engine/targets/feature_select.h"
 #include "ui/app/main_window.h"
 #include "ui/map/amplicon_area.h"
 #include "ui/map/match_symbols_overlay.h"
@@ -27,18 +27,16 @@ void MainWindow::connectResults() {
   mapPanel_->setOverlay(symbols_);
   symbols_->setToolTipWidget(mapPanel_->findChild<QWidget*>("TargetMapCanvas"));
   connect(mapPanel_, &TargetMapPanel::viewChanged, this, &MainWindow::relayoutResults);
-  connect(mapPanel_, &TargetMapPanel::selectionDragged, this, [this](TargetSelection selection) {
-    selectInTarget(selection, false);
-  });
+  connect(mapPanel_, &TargetMapPanel::selectionDragged, this,
+          [this](TargetSelection selection) { selectInTarget(selection, false); });
   connect(mapPanel_, &TargetMapPanel::featureSelectRequested, this, [this](std::int64_t position) {
     const auto target = state_.workspace().target();
     if (!target) return;
     const auto run = FeatureSelect(FindUpperAndLowercasesBoundaries(target->text), position);
     if (run) selectInTarget({run->selectionStart(), run->selectionLength()}, false);
   });
-  connect(mapPanel_, &TargetMapPanel::setOriginRequested, this, [this](std::int64_t position) {
-    SetOrigin(position);
-  });
+  connect(mapPanel_, &TargetMapPanel::setOriginRequested, this,
+          [this](std::int64_t position) { SetOrigin(position); });
   connect(symbols_, &MatchSymbolsOverlay::repaintNeeded, mapPanel_, &TargetMapPanel::refreshMap);
   connect(symbols_, &MatchSymbolsOverlay::hoveredMatchChanged, ampliconArea_,
           &AmpliconArea::regroupFor);
@@ -68,8 +66,7 @@ void MainWindow::CleanAmpObjects() {
 void MainWindow::showRun(MatchQueue queue, JobInputs inputs) {
   results_ = PcrResults(std::move(queue), std::move(inputs), store_.FamillyColors(),
                         ampliconLimitField_->text().toStdString());
-  if (const auto target = state_.workspace().target())
-    results_.profileArrived(target);
+  if (const auto target = state_.workspace().target()) results_.profileArrived(target);
   symbols_->setResults(&results_);
   ampliconArea_->setResults(&results_);
   resultsStack_->setCurrentIndex(results_.empty() ? 0 : 1);
@@ -127,8 +124,8 @@ void MainWindow::SpecialPaste(std::int64_t index) {
   };
   auto* data = new QMimeData;
   data->setHtml("<span style=\"font-family:monospace\">" + primer(sequence.forward) +
-                QString::fromStdString(sequence.middle).toHtmlEscaped() +
-                primer(sequence.reverse) + "</span>");
+                QString::fromStdString(sequence.middle).toHtmlEscaped() + primer(sequence.reverse) +
+                "</span>");
   data->setText(QString::fromStdString(sequence.whole()));
   QApplication::clipboard()->setMimeData(data);
 }
@@ -148,12 +145,10 @@ PrintPageInputs MainWindow::printInputs() {
     if (!place.visible) continue;
     const PrimerMatchQueueElement& match = results_.match(index);
     const RGBColor colour = results_.matchColor(index);
-    inputs.matches.push_back({static_cast<int>(place.origin) + mapPanel_->mapLeft(),
-                              results_.isForward(index), match.PrimerID,
-                              static_cast<int>(match.matchScore.ANS),
-                              symbols_->hoveredMatch() == index,
-                              results_.isSelectedMatch(index),
-                              RgbColor{colour.red, colour.green, colour.blue}});
+    inputs.matches.push_back(
+        {static_cast<int>(place.origin) + mapPanel_->mapLeft(), results_.isForward(index),
+         match.PrimerID, static_cast<int>(match.matchScore.ANS), symbols_->hoveredMatch() == index,
+         results_.isSelectedMatch(index), RgbColor{colour.red, colour.green, colour.blue}});
   }
   for (const std::int64_t index : ampliconArea_->rowOrder()) {
     const auto bar = ampliconArea_->barExtent(index);
