@@ -264,6 +264,17 @@ void rateAgain(PrimerListLoadResult& result, const PrimerListLoadOptions& option
   result.notices.push_back(options.texts.Tmsgqualtyparmaschanged);
 }
 
+// A primer saved without its figures (a list written by a script, or a row whose rating was
+// lost) is rated as it is read: a run would otherwise take its Tm as 0 and suggest an
+// annealing temperature far too low.
+void rateUnrated(PrimerListLoadResult& result, const PrimerListLoadOptions& options) {
+  for (PrimerRecord& record : result.store.primers()) {
+    if (!record[kTMColumn].empty() || record[kSequenceColumn].empty()) continue;
+    options.rater(record);
+    result.contentsChanged = true;
+  }
+}
+
 }  // namespace
 
 std::vector<FamilyColor> readFamilies(std::string_view content) {
@@ -291,6 +302,8 @@ PrimerListLoadResult LoadPrimerList(std::string_view content,
   if (result.qualityParameters != options.qualityParameters && options.rater) {
     rateAgain(result, options);
     result.qualityParameters = options.qualityParameters;
+  } else if (options.rater) {
+    rateUnrated(result, options);
   }
   return result;
 }

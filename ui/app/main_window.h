@@ -170,6 +170,7 @@ class MainWindow : public QMainWindow {
   // Results: the map, the symbols and the bars.
   void connectResults();
   void relayoutResults();
+  void showHoverLine(const QString& line, const QObject* source);
   void CleanAmpObjects();
   void showRun(MatchQueue queue, JobInputs inputs);
   void AmpliconLimitSizeEditField_TextChange();
@@ -245,6 +246,7 @@ class MainWindow : public QMainWindow {
   AmpliconArea* ampliconArea_ = nullptr;
   MatchSymbolsOverlay* symbols_ = nullptr;
   PcrResults results_;
+  const QObject* hoverLineSource_ = nullptr;
   // The target whose profile the composition strip draws; kept alive while it is drawn.
   std::shared_ptr<const TargetSnapshot> shownTarget_;
   QtTextMeasurer measurer_;

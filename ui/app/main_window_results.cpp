@@ -40,12 +40,22 @@ void MainWindow::connectResults() {
   connect(symbols_, &MatchSymbolsOverlay::repaintNeeded, mapPanel_, &TargetMapPanel::refreshMap);
   connect(symbols_, &MatchSymbolsOverlay::hoveredMatchChanged, ampliconArea_,
           &AmpliconArea::regroupFor);
-  connect(symbols_, &MatchSymbolsOverlay::hoverLineChanged, statusLine_, &QLabel::setText);
-  connect(ampliconArea_, &AmpliconArea::hoverLineChanged, statusLine_, &QLabel::setText);
+  connect(symbols_, &MatchSymbolsOverlay::hoverLineChanged, this,
+          [this](const QString& line) { showHoverLine(line, symbols_); });
+  connect(ampliconArea_, &AmpliconArea::hoverLineChanged, this,
+          [this](const QString& line) { showHoverLine(line, ampliconArea_); });
   connect(symbols_, &MatchSymbolsOverlay::matchClicked, this, &MainWindow::matchClicked);
   connect(ampliconArea_, &AmpliconArea::ampliconClicked, this, &MainWindow::ampliconClicked);
   connect(ampliconLimitField_, &QLineEdit::textChanged, this,
           &MainWindow::AmpliconLimitSizeEditField_TextChange);
+}
+
+// The line under the map tells what the mouse is over. The mouse leaving one view may be
+// heard after it entered the other: only the view that wrote the line clears it.
+void MainWindow::showHoverLine(const QString& line, const QObject* source) {
+  if (line.isEmpty() && source != hoverLineSource_) return;
+  hoverLineSource_ = line.isEmpty() ? nullptr : source;
+  statusLine_->setText(line);
 }
 
 void MainWindow::relayoutResults() {

@@ -133,8 +133,10 @@ void MatchSymbolsOverlay::startHover(std::int64_t index, QPoint symbolTopLeft) {
   emit hoverLineChanged(line);
   emit hoveredMatchChanged(index, results_->isForward(index));
   if (toolTipWidget_) {
+    // Beside the symbol, clear of the pointer: a tip under the pointer would take the mouse
+    // from the map, which would end the hover at once.
     const int gap = kMatchSymbolSize + 2;
-    const QPoint at = symbolTopLeft + QPoint(0, results_->isForward(index) ? -gap : gap);
+    const QPoint at = symbolTopLeft + QPoint(gap, results_->isForward(index) ? -gap : gap);
     QToolTip::showText(toolTipWidget_->mapToGlobal(at), line, toolTipWidget_);
   }
   emit repaintNeeded();

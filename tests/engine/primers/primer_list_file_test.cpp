@@ -293,6 +293,22 @@ TEST(PrimerListLoad, AListWithoutPrimersKeepsTheCountersItReplaces) {
   EXPECT_EQ(result.store.LastID(), "AB12");
 }
 
+TEST(PrimerListLoad, APrimerSavedWithoutItsFiguresIsRatedAsItIsRead) {
+  PrimerListLoadOptions options = optionsFor("script.qpl");
+  options.rater = [](PrimerRecord& record) { record[kTMColumn] = "58"; };
+  const std::string content =
+      header(" 1.9.0") +
+      "<primer><UID>0000001</UID><Cat></Cat><ID>a</ID><SEQ>ACGTACGTACGTACGTACGT</SEQ><NAME>"
+      "</NAME><OWNER></OWNER><L></L><Q></Q><TM></TM><details></details></primer>\n"
+      "<primer><UID>0000002</UID><Cat></Cat><ID>b</ID><SEQ>ACGTACGTACGTACGTACGA</SEQ><NAME>"
+      "</NAME><OWNER></OWNER><L>20</L><Q>80</Q><TM>61</TM><details></details></primer>\n";
+  const PrimerListLoadResult result = LoadPrimerList(content, options);
+  EXPECT_EQ(result.store.row(1)[kTMColumn], "58");
+  EXPECT_EQ(result.store.row(2)[kTMColumn], "61");  // rated rows keep their figures
+  EXPECT_TRUE(result.contentsChanged);
+  EXPECT_FALSE(result.reRated);  // no notice: nothing the user rated changed
+}
+
 TEST(PrimerListLoad, OtherQualityParametersRateEveryPrimerAgain) {
   std::int64_t rated = 0;
   PrimerListLoadOptions options = optionsFor("old.qpl");

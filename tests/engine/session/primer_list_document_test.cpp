@@ -42,6 +42,7 @@ PrimerStore twoPrimers() {
     record[kSequenceColumn] = sequence;
     record[kOwnerColumn] = "Ann";
     record[kQualityColumn] = "as saved";
+    record[kTMColumn] = "55";
   }
   return store;
 }
