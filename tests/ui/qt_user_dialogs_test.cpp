@@ -119,5 +119,13 @@ TEST(QuestionDialog, GrowsWithItsTextAndWrapsLongOnes) {
   EXPECT_EQ(small.answer().button, 0);  // nothing pressed yet
 }
 
+TEST(SaveDialog, ABareNameTakesTheChosenFiltersExtension) {
+  const QString svg = "SVG (vector) (*.svg)";
+  EXPECT_EQ(withFilterSuffix("/tmp/map", svg), "/tmp/map.svg");
+  EXPECT_EQ(withFilterSuffix("/tmp/map.pct", svg), "/tmp/map.pct");  // the user's choice holds
+  EXPECT_EQ(withFilterSuffix("/tmp/map", "All files (*)"), "/tmp/map");
+  EXPECT_EQ(withFilterSuffix("/tmp/list", "Primer lists (*.qpl *.txt)"), "/tmp/list.qpl");
+}
+
 }  // namespace
 }  // namespace quillon::ui

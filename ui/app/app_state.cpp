@@ -19,8 +19,11 @@ QString AppState::text(const char* key) const {
 bool AppState::loadPreferences() {
   PreferencesLoad load = loadPreferencesAtStart(preferencesFolder_);
   if (load.tooRecent) {
-    const Answer answer = dialogs_.ask(
-        nullptr, {text("TPrefTropRecente"), {}, {text("BClose"), text("BInitPref")}, 1});
+    Question question;
+    question.message = text("TPrefTropRecente");
+    question.buttons = {text("BClose"), text("BInitPref")};
+    question.cancelButton = 1;
+    const Answer answer = dialogs_.ask(nullptr, question);
     answerTooRecent(load, answer.button == 2 ? TooRecentAnswer::ReinitPref : TooRecentAnswer::Close,
                     preferencesFile_);
     if (load.quitRequested) return false;

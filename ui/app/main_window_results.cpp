@@ -160,14 +160,16 @@ PrintPageInputs MainWindow::printInputs() {
          match.PrimerID, static_cast<int>(match.matchScore.ANS), symbols_->hoveredMatch() == index,
          results_.isSelectedMatch(index), RgbColor{colour.red, colour.green, colour.blue}});
   }
-  for (const std::int64_t index : ampliconArea_->rowOrder()) {
+  // The bars are printed in their own order, one row each; those wholly out of view have no
+  // extent to draw.
+  for (std::int64_t index = 1; index <= results_.ampliconCount(); ++index) {
     const auto bar = ampliconArea_->barExtent(index);
-    if (!bar) continue;
-    inputs.amplicons.push_back({bar->left + mapPanel_->mapLeft(), bar->width,
-                                static_cast<int>(results_.ampliconScore(index).value_or(0)),
-                                results_.amplicon(index).size(),
-                                ampliconArea_->hoveredAmplicon() == index,
-                                results_.isSelectedAmplicon(index)});
+    if (!bar || bar->width <= 0) continue;
+    inputs.amplicons.push_back(
+        {static_cast<double>(bar->left + resultsStack_->x()), static_cast<double>(bar->width),
+         static_cast<int>(results_.ampliconScore(index).value_or(0)),
+         results_.amplicon(index).size(), ampliconArea_->hoveredAmplicon() == index,
+         results_.isSelectedAmplicon(index)});
   }
   return inputs;
 }

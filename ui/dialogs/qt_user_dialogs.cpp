@@ -2,8 +2,10 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 #include "engine/texts/localized_texts.h"
 #include "ui/dialogs/question_dialog.h"
@@ -34,12 +36,21 @@ std::optional<QString> QtUserDialogs::chooseFileToOpen(QWidget* over, const QStr
   return file;
 }
 
+QString withFilterSuffix(const QString& file, const QString& selectedFilter) {
+  if (!QFileInfo(file).suffix().isEmpty()) return file;
+  static const QRegularExpression firstPattern(R"(\*\.([A-Za-z0-9]+))");
+  const QRegularExpressionMatch pattern = firstPattern.match(selectedFilter);
+  return pattern.hasMatch() ? file + '.' + pattern.captured(1) : file;
+}
+
 std::optional<QString> QtUserDialogs::chooseFileToSave(QWidget* over, const QString& title,
                                                        const QString& suggestedPath,
                                                        const QString& filter) {
-  const QString file = QFileDialog::getSaveFileName(over, title, suggestedPath, filter);
+  QString selectedFilter;
+  const QString file =
+      QFileDialog::getSaveFileName(over, title, suggestedPath, filter, &selectedFilter);
   if (file.isEmpty()) return std::nullopt;
-  return file;
+  return withFilterSuffix(file, selectedFilter);
 }
 
 std::optional<QColor> QtUserDialogs::chooseColor(QWidget* over, const QColor& start) {

@@ -8,6 +8,11 @@ class LocalizedTexts;
 
 namespace quillon::ui {
 
+// A name typed without an extension takes the first one of the chosen filter ("map" saved as
+// "SVG (vector) (*.svg)" is "map.svg"): the file's type is read from its extension, so a bare
+// name would save nothing the user could open.
+QString withFilterSuffix(const QString& file, const QString& selectedFilter);
+
 // The application's own answers to UserDialogs: the common question dialog for questions and
 // messages, and Qt's own file and colour choosers.
 class QtUserDialogs : public UserDialogs {
