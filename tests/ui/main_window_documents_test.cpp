@@ -21,8 +21,10 @@
 #include "ui/app/main_window.h"
 #include "ui/dialogs/search_dialog.h"
 #include "ui/map/amplicon_area.h"
+#include "ui/map/match_symbols_overlay.h"
 #include "ui/models/primer_list_model.h"
 #include "ui/widgets/primer_list_view.h"
+#include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
 
 namespace quillon::ui {
@@ -153,6 +155,15 @@ TEST_F(MainWindowDocuments, ARunShowsItsMatchesAndAmpliconsAndTheLimitPairsThemA
   ASSERT_TRUE(waitUntil([bars] { return bars->rowOrder().size() == 1; }));
   EXPECT_TRUE(window_.EnableMenuItemsMethod()["MFilePrint"]);
   EXPECT_TRUE(window_.EnableMenuItemsMethod()["MFileExportGraphics"]);
+
+  // A click on a match tells its alignment and selects its site and its primer.
+  auto* symbols = window_.findChild<MatchSymbolsOverlay*>();
+  emit symbols->matchClicked(1);
+  auto* target = window_.findChild<TargetField*>("TargetField");
+  EXPECT_EQ(target->selectionStart(), 100);
+  EXPECT_EQ(target->selectionLength(), 20);
+  EXPECT_TRUE(window_.findChild<QPlainTextEdit*>("Infofield")->toPlainText().contains("FWD1"));
+  EXPECT_EQ(view().currentIndex().row(), 0);
 
   // A click on the bar tells the product and copies it, primers included.
   emit bars->ampliconClicked(1);

@@ -12,6 +12,7 @@
 #include "engine/sequence/sequence_ops.h"
 #include "engine/targets/feature_select.h"
 #include "ui/app/main_window.h"
+#include "ui/app/menu_bar.h"
 #include "ui/map/amplicon_area.h"
 #include "ui/map/match_symbols_overlay.h"
 #include "ui/map/results_printer.h"
@@ -25,6 +26,7 @@ namespace quillon::ui {
 
 void MainWindow::connectResults() {
   mapPanel_->setOverlay(symbols_);
+  mapPanel_->setRunPcrAction(menuBar_->action("RunPCRMenu"));
   symbols_->setToolTipWidget(mapPanel_->findChild<QWidget*>("TargetMapCanvas"));
   connect(mapPanel_, &TargetMapPanel::viewChanged, this, &MainWindow::relayoutResults);
   connect(mapPanel_, &TargetMapPanel::selectionDragged, this,
