@@ -12,6 +12,7 @@
 #include "engine/sequence/sequence_ops.h"
 #include "engine/session/pcr_results.h"
 #include "engine/session/workspace.h"
+#include "tests/engine/pseudo_random_bases.h"
 #include "ui/map/amplicon_area.h"
 #include "ui/map/match_symbols_overlay.h"
 #include "wait_until.h"
@@ -22,15 +23,7 @@ namespace {
 constexpr int kWidth = 1000;
 const QSize kStrip(kWidth, 60);
 
-std::string bases(std::size_t length) {
-  std::string text;
-  std::uint32_t state = 777;
-  for (std::size_t i = 0; i < length; ++i) {
-    state = state * 1103515245U + 12345U;
-    text += "ACGT"[(state >> 16) & 3U];
-  }
-  return text;
-}
+std::string bases(std::size_t length) { return pseudoRandomBases(length, 777U); }
 
 // Primer P matches forward at 101 and 501 (matches 1, 2); primer R reverse at 301, 401 and
 // 801 (matches 3, 4, 5). Without a limit that gives the amplicons (1,3), (1,4), (1,5), (2,5).

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/display/big_endian_words.h"
+
 namespace quillon {
 namespace {
 
@@ -14,15 +16,6 @@ namespace {
 // ascent of 8 and a descent of 2.
 const FixedPitchTextMeasurer kMeasurer;
 constexpr std::size_t kHeaderBytes = 566;
-
-std::string words(std::initializer_list<std::uint16_t> values) {
-  std::string bytes;
-  for (const std::uint16_t value : values) {
-    bytes += static_cast<char>(value >> 8);
-    bytes += static_cast<char>(value & 0xFF);
-  }
-  return bytes;
-}
 
 // Bytes as spaced hexadecimal pairs, so a failing comparison shows where they differ.
 std::string hex(const std::string& bytes) {

@@ -10,6 +10,7 @@
 #include "engine/display/drawn_extent.h"
 #include "engine/display/pict_writer.h"
 #include "engine/display/svg_writer.h"
+#include "tests/engine/display/big_endian_words.h"
 
 namespace quillon {
 namespace {
@@ -114,15 +115,6 @@ TEST(PrintPage, WritesTheComposedPageAsSvg) {
   EXPECT_EQ(export2svg(page.shapes, kMeasurer), expected);
   EXPECT_EQ(page.height, 105);
   EXPECT_EQ(page.width, 166);
-}
-
-std::string words(std::initializer_list<std::uint16_t> values) {
-  std::string bytes;
-  for (const std::uint16_t value : values) {
-    bytes += static_cast<char>(value >> 8);
-    bytes += static_cast<char>(value & 0xFF);
-  }
-  return bytes;
 }
 
 // The opcodes of a black Geneva text of `size` at (left, baseline).

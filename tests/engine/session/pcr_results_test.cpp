@@ -11,20 +11,12 @@
 #include "engine/session/workspace.h"
 #include "engine/tasks/task_progress.h"
 #include "engine/texts/localized_texts.h"
+#include "tests/engine/pseudo_random_bases.h"
 
 namespace quillon {
 namespace {
 
-// Bases without a repeat worth speaking of, the same on every run.
-std::string bases(std::size_t length) {
-  std::string text;
-  std::uint32_t state = 12345;
-  for (std::size_t i = 0; i < length; ++i) {
-    state = state * 1103515245U + 12345U;
-    text += "ACGT"[(state >> 16) & 3U];
-  }
-  return text;
-}
+std::string bases(std::size_t length) { return pseudoRandomBases(length, 12345U); }
 
 struct Site {
   std::string id;
