@@ -199,6 +199,18 @@ TEST_F(MainWindowDocuments, TestForDimersReportsTheTickedPrimers) {
   EXPECT_EQ(report, "No end-dimer among the checked primers.\n");
 }
 
+TEST_F(MainWindowDocuments, ASearchStoppedForTooManyMatchesSaysSoAndShowsWhatItFound) {
+  ASSERT_TRUE(window_.openPrimerList(list()));
+  std::string repeats;
+  for (int copy = 0; copy < 120; ++copy) repeats += kForward + "TT";
+  window_.setTarget("repeats", QString::fromStdString(repeats));
+  view().CheckAllMethod();
+  ASSERT_TRUE(window_.runCommand("RunPCRMenu"));
+  ASSERT_TRUE(waitUntil([this] { return !dialogs_.told.empty(); }));
+  EXPECT_EQ(dialogs_.told.back().toStdString(), "Too much matches ! Skip 1 last checked primers!");
+  EXPECT_TRUE(window_.EnableMenuItemsMethod()["MFilePrint"]);  // the matches found are shown
+}
+
 TEST_F(MainWindowDocuments, RunPcrRefusesAnEmptyTarget) {
   ASSERT_TRUE(window_.openPrimerList(list()));
   view().CheckAllMethod();
