@@ -187,6 +187,16 @@ void MapView::setLimits() {
   scaleMax_ = std::max(drawingScaleMin_, static_cast<float>(whole));
 }
 
+void MapView::zoomToStretch(double x1, double x2) {
+  if (!hasSomethingToDraw() || std::abs(x2 - x1) < 1) return;
+  const double first = static_cast<double>(visibleOrigin_) + std::min(x1, x2) * drawingScale_;
+  const double bases = std::abs(x2 - x1) * drawingScale_;
+  setScale(bases / static_cast<double>(mapWidth_));
+  // At a limit the stretch keeps its centre in the middle of the view. Rounded, as the
+  // float scale leaves a view a hair wider than the stretch.
+  setOrigin(std::round(first + (bases - visibleSpan()) / 2));
+}
+
 void MapView::setScale(double scale) {
   if (!std::isfinite(scale)) scale = scaleMax_;
   drawingScale_ = std::clamp(static_cast<float>(scale), drawingScaleMin_, scaleMax_);

@@ -69,6 +69,10 @@ class MapView {
   // The zoom modes. With a selection (length above 0) the new view is centred on it.
   void zoom(ZoomMode mode, const TargetSelection& selection = {});
 
+  // Shows the stretch between two map-relative xs (a shift-drag) across the whole map, as
+  // near as the zoom limits allow; a stretch narrower than a pixel changes nothing.
+  void zoomToStretch(double x1, double x2);
+
   // The scroll bar moved.
   void scrollTo(std::int64_t origin);
 

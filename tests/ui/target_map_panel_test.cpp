@@ -200,7 +200,7 @@ TEST_F(TargetMapPanelTest, SelectionBandFollowsTheEditor) {
   EXPECT_EQ(panel.selectionBandRect(), QRect(0, 16, 20, 12));
 }
 
-TEST_F(TargetMapPanelTest, ShiftDragShowsARubberBandUnlessAtFullZoom) {
+TEST_F(TargetMapPanelTest, ShiftDragShowsARubberBandAndZoomsToItUnlessAtFullZoom) {
   setTarget(targetOf(6000));
   QSignalSpy dragged(&panel, &TargetMapPanel::selectionDragged);
   mouse(QEvent::MouseButtonPress, 200, Qt::LeftButton, Qt::ShiftModifier);
@@ -210,7 +210,9 @@ TEST_F(TargetMapPanelTest, ShiftDragShowsARubberBandUnlessAtFullZoom) {
   EXPECT_EQ(dragged.count(), 0);
   mouse(QEvent::MouseButtonRelease, 120);
   EXPECT_TRUE(panel.rubberBandRect().isNull());
-  EXPECT_FLOAT_EQ(panel.view().DrawingScale(), 10);  // releasing does not zoom
+  // The 80 pixels of 10 bases (1201 to 2001) now fill the map.
+  EXPECT_FLOAT_EQ(panel.view().DrawingScale(), 800.0F / panel.mapWidth());
+  EXPECT_EQ(panel.view().visibleOrigin(), 1201);
 
   panel.zoom(ZoomMode::Full, {});
   mouse(QEvent::MouseButtonPress, 200, Qt::LeftButton, Qt::ShiftModifier);

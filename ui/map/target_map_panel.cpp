@@ -369,12 +369,19 @@ void TargetMapPanel::mouseMoved(QMouseEvent& event) {
 }
 
 void TargetMapPanel::mouseReleased() {
-  // Releasing a shift-drag only takes the rubber band away.
+  // Releasing a shift-drag shows the stretch it covered across the whole map.
+  const bool zoomToBand = rubberBanding_ && pressX_ && dragX_;
+  const double from = pressX_.value_or(0);
+  const double to = dragX_.value_or(0);
   if (rubberBanding_) mapStrip_->update();
   rubberBanding_ = false;
   rubberBand_ = QRect();
   pressX_.reset();
   dragX_.reset();
+  if (zoomToBand) {
+    view_.zoomToStretch(from, to);
+    redraw();
+  }
 }
 
 void TargetMapPanel::mouseLeft() {

@@ -116,6 +116,21 @@ TEST(MapViewZoom, ZoomWithSelectionCentresOnItWithinTheTarget) {
   EXPECT_EQ(view.visibleOrigin(), 6001 - 2033);
 }
 
+TEST(MapViewZoom, AShiftDragShowsTheDraggedStretchWithinTheLimits) {
+  MapView view(kWidth, 8130, kMin);  // 10 bases a pixel
+  view.zoomToStretch(300, 100);      // bases 1001 to 3001, either way round
+  EXPECT_FLOAT_EQ(view.DrawingScale(), 2000.0F / kWidth);
+  EXPECT_EQ(view.visibleOrigin(), 1001);
+
+  view.zoomToStretch(400, 400.5F);  // under a pixel: nothing
+  EXPECT_EQ(view.visibleOrigin(), 1001);
+
+  view.zoomToStretch(400, 402);  // narrower than full zoom allows: centred on the stretch
+  EXPECT_FLOAT_EQ(view.DrawingScale(), kMin);
+  const double first = 1001 + 400 * 2000.0 / kWidth;
+  EXPECT_NEAR(view.visibleOrigin() + kWidth * kMin / 2, first + 2 * 2000.0 / kWidth / 2, 1);
+}
+
 TEST(MapViewZoom, FullZoomPutsTheOldCentreAtTheLeftEdge) {
   MapView view(kWidth, 8130, kMin);
   view.zoom(ZoomMode::Full);
