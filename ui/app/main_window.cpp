@@ -56,6 +56,8 @@ class DropFrame : public QWidget {
   }
 };
 
+}  // namespace
+
 // The results area before there are results: a quiet line saying how to get some.
 class ResultsHint : public QWidget {
  public:
@@ -78,8 +80,6 @@ class ResultsHint : public QWidget {
  private:
   QString hint_;
 };
-
-}  // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("Window1");
@@ -235,10 +235,9 @@ QWidget* MainWindow::buildGraphicArea() {
   mapPanel_ = new TargetMapPanel(state_.texts(), lowerPane_);
   mapPanel_->setGCLimits(state_.preferences().GCmin, state_.preferences().GCmax);
   resultsStack_ = new QStackedWidget(mapPanel_);
-  resultsStack_->addWidget(new ResultsHint(
-      tr("Open a target sequence (Ctrl+O) or paste one into the Sequence tab, tick primers in "
-         "the Primer list, then press Run PCR."),
-      resultsStack_));
+  resultsHint_ = new ResultsHint({}, resultsStack_);
+  resultsStack_->addWidget(resultsHint_);
+  updateResultsHint();
   ampliconArea_ = new AmpliconArea(resultsStack_);
   resultsStack_->addWidget(ampliconArea_);
   mapPanel_->setAmpliconArea(resultsStack_);
@@ -299,6 +298,17 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   splitter_->keepWithinBorders();
   layOutPanes();
+}
+
+// What the empty results area suggests doing next.
+void MainWindow::updateResultsHint() {
+  const auto target = state_.workspace().target();
+  resultsHint_->setHint(
+      target && target->length() > 0
+          ? tr("Tick primers in the Primer list, then press Run PCR: their sites show on the map "
+               "above and the amplicons here.")
+          : tr("Open a target sequence (Ctrl+O) or paste one into the Sequence tab, tick primers "
+               "in the Primer list, then press Run PCR."));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -53,6 +53,7 @@ class ProgressWindow;
 class TargetMapPanel;
 class MatchSymbolsOverlay;
 class AmpliconArea;
+class ResultsHint;
 
 // The application's one main window: the target, the primer list and the information panel
 // in three tabs above, the map and the run controls below a splitter. It holds the widgets
@@ -170,6 +171,7 @@ class MainWindow : public QMainWindow {
   // Results: the map, the symbols and the bars.
   void connectResults();
   void relayoutResults();
+  void updateResultsHint();
   void showHoverLine(const QString& line, const QObject* source);
   void CleanAmpObjects();
   void showRun(MatchQueue queue, JobInputs inputs);
@@ -243,6 +245,7 @@ class MainWindow : public QMainWindow {
   QWidget* mapCanvas_ = nullptr;
   QWidget* compositionCanvas_ = nullptr;
   QStackedWidget* resultsStack_ = nullptr;
+  ResultsHint* resultsHint_ = nullptr;
   AmpliconArea* ampliconArea_ = nullptr;
   MatchSymbolsOverlay* symbols_ = nullptr;
   PcrResults results_;

@@ -84,6 +84,7 @@ void MainWindow::TargetField_TextChange() {
     }
   }
   showProfile();
+  updateResultsHint();
   updateRunButton();
 }
 
