@@ -118,8 +118,12 @@ void MainWindow::matchClicked(std::int64_t index) {
 
 void MainWindow::ampliconClicked(std::int64_t index) {
   information_->WriteInfo(QString::fromStdString(results_.ampliconInfo(index, state_.texts())));
+  // A primer hanging off an end of the target selects only the bases the target has.
   const AmplificationClass& amplicon = results_.amplicon(index);
-  selectInTarget({amplicon.MatchStart - 1, amplicon.size()}, true);
+  const std::int64_t first = std::max<std::int64_t>(1, amplicon.MatchStart);
+  const std::int64_t end =
+      std::min<std::int64_t>(amplicon.MatchEnd, targetField_->textLength() + 1);
+  selectInTarget({first - 1, std::max<std::int64_t>(0, end - first)}, true);
   SpecialPaste(index);
   statusLine_->setText(QString::fromStdString(results_.copiedLine(index, state_.texts())));
   mapPanel_->refreshMap();
