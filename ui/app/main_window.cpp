@@ -243,6 +243,7 @@ QWidget* MainWindow::buildGraphicArea() {
   mapPanel_->setAmpliconArea(resultsStack_);
   symbols_ = new MatchSymbolsOverlay(this);
   mapCanvas_ = mapPanel_->findChild<QWidget*>("TargetMapCanvas");
+  mapCanvas_->installEventFilter(this);
   compositionCanvas_ = mapPanel_->findChild<QWidget*>("TargetExtraCanvas");
   compositionCanvas_->setMouseTracking(true);
   compositionCanvas_->installEventFilter(this);

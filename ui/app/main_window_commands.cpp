@@ -14,6 +14,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/menu_bar.h"
 #include "ui/dialogs/search_dialog.h"
+#include "ui/map/match_symbols_overlay.h"
 #include "ui/models/primer_list_model.h"
 #include "ui/tasks/target_profile_task.h"
 #include "ui/widgets/primer_list_view.h"
@@ -256,6 +257,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     compositionCanvas_->setToolTip(
         move->position().y() < compositionCanvas_->height() / 2.0 ? "GC%" : "Complexity");
   }
+  // Over a match symbol the map's help tag would cover the symbol's own tip.
+  if (watched == mapCanvas_ && event->type() == QEvent::ToolTip && symbols_->hoveredMatch() != 0)
+    return true;
   return QMainWindow::eventFilter(watched, event);
 }
 
