@@ -54,6 +54,7 @@ class TargetMapPanel;
 class MatchSymbolsOverlay;
 class AmpliconArea;
 class ResultsHint;
+class ExportOptionsDialog;
 
 // The application's one main window: the target, the primer list and the information panel
 // in three tabs above, the map and the run controls below a splitter. It holds the widgets
@@ -165,6 +166,12 @@ class MainWindow : public QMainWindow {
   void showRecentLists();
   void makeDefaultList();
   void pollForeignLock();
+  // Delimited import and export, and the sorts through a dialog.
+  ExportOptionsDialog& columnChooser();
+  void ImportPrimerList();
+  void exportcheckedPrimers();
+  void MultiCriteriaSort();
+  void HardSortPrimerList();
   // The ticked primers in list order, as a PCR run takes them.
   std::vector<PrimerRecord> checkedRows() const;
 

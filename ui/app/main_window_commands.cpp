@@ -51,10 +51,8 @@ bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
 // item of the bar is a dead end.
 bool isAwaitingItsWindow(const std::string& name) {
   static constexpr const char* kAwaiting[] = {
-      "ImportPrimerMenu", "ExportCheckedPrimersMenu", "MultiCriteriaSortMenu",
-      "MprimerMHardSort", "MprimerSearchForPrimers",  "dCAPSmenu",
-      "REMenu",           "PreferencesMenu",          "QuillonHelpMenu",
-      "FeedbackMenu"};
+      "MprimerSearchForPrimers", "dCAPSmenu",       "REMenu",
+      "PreferencesMenu",         "QuillonHelpMenu", "FeedbackMenu"};
   return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
 }
 
@@ -134,7 +132,15 @@ bool MainWindow::runCommand(const std::string& name) {
   const MenuAvailability items = EnableMenuItemsMethod();
   const auto found = items.find(name);
   if (found != items.end() && !found->second) return false;
-  if (name == "openTargetMenu") {
+  if (name == "ImportPrimerMenu") {
+    ImportPrimerList();
+  } else if (name == "ExportCheckedPrimersMenu") {
+    exportcheckedPrimers();
+  } else if (name == "MultiCriteriaSortMenu") {
+    MultiCriteriaSort();
+  } else if (name == "MprimerMHardSort") {
+    HardSortPrimerList();
+  } else if (name == "openTargetMenu") {
     OpenTargetMethod();
   } else if (name == "RunPCRMenu") {
     RunPCR_StartMethod();
