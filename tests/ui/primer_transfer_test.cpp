@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/analysis/primer_rater.h"
+#include "engine/analysis/quality_parameters.h"
 #include "engine/io/file_io.h"
 #include "engine/primers/primer_list_file.h"
 #include "tests/ui/scripted_dialogs.h"
@@ -62,6 +64,11 @@ struct Primer {
 
 class PrimerTransfer : public testing::Test {
  protected:
+  // Rated as the window rates, so that opening the list changes nothing in it.
+  void rate(PrimerRecord& row) {
+    const Workspace& workspace = state_.workspace();
+    makePrimerRater(workspace.qualitySettings(), *workspace.tables())(row);
+  }
   void openList(std::initializer_list<Primer> primers) {
     PrimerStore store;
     for (const Primer& primer : primers) {
@@ -69,11 +76,15 @@ class PrimerTransfer : public testing::Test {
       row[kIDColumn] = primer.id;
       row[kSequenceColumn] = primer.sequence;
       row[kOwnerColumn] = primer.owner;
-      row[kLengthColumn] = std::to_string(std::string_view(primer.sequence).size());
+      rate(row);
     }
     const fs::path list = path("primers.qpl");
-    saveFileAtomically(list, PrimerListFileText(store, "40/60/50/68"));
+    // Saved with the window's own quality settings, so that opening it re-rates nothing.
+    saveFileAtomically(
+        list,
+        PrimerListFileText(store, QualityparametersAsString(state_.workspace().qualitySettings())));
     ASSERT_TRUE(window_.openPrimerList(QString::fromStdString(list.string())));
+    ASSERT_FALSE(window_.primerListFile().ContentsChanged());
   }
   fs::path path(const char* name) const { return fs::path(folder_.path().toStdString()) / name; }
   QString write(const char* name, const std::string& text) {
