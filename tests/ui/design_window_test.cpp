@@ -174,6 +174,9 @@ TEST_F(DesignWindowTest, ASearchOnASmallTargetListsItsPairs) {
   EXPECT_EQ(window_->ListBox1->rowCount(), static_cast<int>(window_->rows().size()));
   EXPECT_EQ(window_->ListBox1->columnCount(), 10);
   EXPECT_FALSE(window_->SearchPrimersInfos->text().isEmpty());
+  // The completed zones are written back, unmarked.
+  EXPECT_EQ(window_->xFminEditField->text(), "1");
+  EXPECT_FALSE(window_->xFmaxEditField->inConflict());
   const int length = std::stoi(cell(0, 8));
   EXPECT_GE(length, 100);
   EXPECT_LE(length, 300);

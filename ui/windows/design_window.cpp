@@ -201,6 +201,7 @@ void DesignWindow::build() {
   options->addWidget(OnlyLowercaseAttheEndField, 1, 0);
   options->addWidget(xLabel, 1, 1);
   options->addWidget(LowerCaseAtEndXvalueField, 1, 2);
+  options->setColumnStretch(3, 1);
   SpecialOptionsContainer->hide();
   PopupArrow1 = new QToolButton(this);
   PopupArrow1->setArrowType(Qt::RightArrow);
@@ -253,7 +254,7 @@ void DesignWindow::build() {
   layout->addWidget(SpecialOptionsContainer);
   layout->addWidget(ListBox1, 1);
   layout->addLayout(bottom);
-  resize(720, 520);
+  resize(780, 640);
 
   for (NumberRangeEditField* field :
        {LminField, LmaxEditField, dTMField, QminField, PairNumberField, GCclampField}) {
@@ -471,6 +472,9 @@ void DesignWindow::writeBack(const DesignParameters& completed) {
       {xBminEditField, completed.xBmin}, {xBmaxEditField, completed.xBmax},
       {LAmpMinField, completed.LAmpMin}, {LAmpMaxField, completed.LAmpMax}};
   for (const auto& [field, value] : values) field->setValue(value);
+  // Filled one by one, the fields pass through states that conflict; the search's own
+  // completion is not the user's mistake.
+  for (const auto& [field, value] : values) field->setConflict(false);
 }
 
 void DesignWindow::searchEnded() {
