@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sequence/sequence_ops.h"
 #include "engine/targets/target_file_reader.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "tests/ui/wait_until.h"
@@ -133,6 +135,23 @@ TEST_F(DesignWindowTest, TheOptionsStayShownWhileOneIsOn) {
   window_->noLowerCaseCeckbox->setChecked(false);
   window_->toggleOptions();
   EXPECT_FALSE(window_->SpecialOptionsContainer->isVisible());
+}
+
+TEST_F(DesignWindowTest, PastedImposedPrimersKeepOnlyPlainBases) {
+  QApplication::clipboard()->setText("5'-acg tNR\nGGA-3'");
+  window_->ImposedFprimField->setFocus();
+  window_->ImposedFprimField->editPaste();
+  EXPECT_EQ(window_->ImposedFprimField->text(), "acgtGGA");
+  EXPECT_TRUE(window_->imposeForward->isChecked());
+  QApplication::clipboard()->setText("AACG");
+  window_->imposedBprimField->editPasteComplement();
+  EXPECT_EQ(window_->imposedBprimField->text(), QString::fromStdString(complement("AACG")));
+  EXPECT_TRUE(window_->imposeReverse->isChecked());
+  EXPECT_FALSE(window_->imposeForward->isChecked());
+  // Clearing the field still imposes it.
+  window_->imposeReverse->setChecked(false);
+  window_->imposedBprimField->setText("");
+  EXPECT_TRUE(window_->imposeReverse->isChecked());
 }
 
 TEST_F(DesignWindowTest, ConflictingZonesShowRedAndClearWhenMended) {

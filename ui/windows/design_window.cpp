@@ -1,6 +1,8 @@
 #include "ui/windows/design_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
@@ -22,6 +24,7 @@
 #include <utility>
 
 #include "engine/app_version.h"
+#include "engine/sequence/sequence_ops.h"
 #include "engine/user_error.h"
 #include "ui/app/app_state.h"
 #include "ui/tasks/heavy_task_timer.h"
@@ -61,6 +64,21 @@ void NumberRangeEditField::focusOutEvent(QFocusEvent* event) {
     if (value() < min_) setValue(min_);
   }
   QLineEdit::focusOutEvent(event);
+}
+
+ImposedPrimerField::ImposedPrimerField(const LocalizedTexts& texts, QWidget* parent)
+    : UndoEditField(texts, parent) {
+  setLineMode(true);
+}
+
+QString ImposedPrimerField::cleanInsertedText(const QString& text) const {
+  return QString::fromStdString(trimTarget(text.toStdString(), false));
+}
+
+void ImposedPrimerField::editPasteComplement() {
+  const std::string pasted = trimTarget(QApplication::clipboard()->text().toStdString(), false);
+  KeepBuffer();
+  setText(QString::fromStdString(complement(pasted)));
 }
 
 namespace {
@@ -132,11 +150,11 @@ void DesignWindow::build() {
   xBmaxEditField = numberField(1, 1, 56);
   imposeForward = new QCheckBox(this);
   imposeReverse = new QCheckBox(this);
-  ImposedFprimField = new QLineEdit(this);
-  imposedBprimField = new QLineEdit(this);
+  ImposedFprimField = new ImposedPrimerField(state_.texts(), this);
+  imposedBprimField = new ImposedPrimerField(state_.texts(), this);
   QFont courier("Courier", 12);
   courier.setStyleHint(QFont::Monospace);
-  for (QLineEdit* field : {ImposedFprimField, imposedBprimField}) {
+  for (ImposedPrimerField* field : {ImposedFprimField, imposedBprimField}) {
     field->setFont(courier);
     field->setToolTip(text("LImposedPrimer"));
     field->setMinimumWidth(180);
@@ -273,11 +291,11 @@ void DesignWindow::build() {
   connect(margeSelectionField, &QLineEdit::textEdited, this,
           &DesignWindow::margeSelectionField_TextChange);
   // Typing in an imposed field imposes it, even when the text is cleared; one at a time.
-  connect(ImposedFprimField, &QLineEdit::textChanged, this, [this] {
+  connect(ImposedFprimField, &QPlainTextEdit::textChanged, this, [this] {
     imposeForward->setChecked(true);
     PushButton1->setEnabled(true);
   });
-  connect(imposedBprimField, &QLineEdit::textChanged, this, [this] {
+  connect(imposedBprimField, &QPlainTextEdit::textChanged, this, [this] {
     imposeReverse->setChecked(true);
     PushButton1->setEnabled(true);
   });

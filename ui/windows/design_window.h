@@ -11,6 +11,7 @@
 #include "engine/design/zone_field_rules.h"
 #include "engine/session/design_run.h"
 #include "engine/targets/target_search.h"
+#include "ui/widgets/undo_edit_field.h"
 
 class QCheckBox;
 class QLabel;
@@ -51,6 +52,20 @@ class NumberRangeEditField : public QLineEdit {
  private:
   std::int64_t min_ = 0;
   std::int64_t max_ = 0;
+};
+
+// A field for an imposed primer: one line with undo, in which pasted or dropped text keeps
+// only plain bases (the primer must match the target exactly, so no degenerate codes).
+class ImposedPrimerField : public UndoEditField {
+  Q_OBJECT
+
+ public:
+  explicit ImposedPrimerField(const LocalizedTexts& texts, QWidget* parent = nullptr);
+  // Replaces the whole text by the complement of the cleaned clipboard text.
+  void editPasteComplement();
+
+ protected:
+  QString cleanInsertedText(const QString& text) const override;
 };
 
 // The primer design window: the criteria of a pair search on the current target, the search
@@ -97,8 +112,8 @@ class DesignWindow : public QWidget {
   NumberRangeEditField* margeSelectionField = nullptr;
   QCheckBox* imposeForward = nullptr;
   QCheckBox* imposeReverse = nullptr;
-  QLineEdit* ImposedFprimField = nullptr;
-  QLineEdit* imposedBprimField = nullptr;
+  ImposedPrimerField* ImposedFprimField = nullptr;
+  ImposedPrimerField* imposedBprimField = nullptr;
   QCheckBox* noLowerCaseCeckbox = nullptr;
   QCheckBox* OnlyLowercaseAttheEndField = nullptr;
   NumberRangeEditField* LowerCaseAtEndXvalueField = nullptr;
