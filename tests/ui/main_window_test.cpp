@@ -60,8 +60,7 @@ TEST_F(MainWindowTest, TheEnablingPassFollowsTheTarget) {
   EXPECT_TRUE(items["EditChercher"]);
   EXPECT_FALSE(items["RunPCRMenu"]);  // nothing ticked
   EXPECT_FALSE(window.runCommand("RunPCRMenu"));
-  // A command whose window is not there yet is not offered at all.
-  EXPECT_FALSE(items["MprimerSearchForPrimers"]);
+  EXPECT_TRUE(items["MprimerSearchForPrimers"]);
 }
 
 TEST_F(MainWindowTest, HelpTagsToggleAndMarkThePreferencesChanged) {

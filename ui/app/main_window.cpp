@@ -35,6 +35,7 @@
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
 #include "ui/windows/color_codes_window.h"
+#include "ui/windows/design_window.h"
 
 namespace quillon::ui {
 namespace {
@@ -341,6 +342,7 @@ void MainWindow::restoreBounds(const QRect& available) {
 }
 
 void MainWindow::storeGeometry() {
+  if (designWindow_) designWindow_->saveCriteria();
   Preferences& preferences = state_.preferences();
   const QRect frame = geometry();
   const WindowBounds bounds{std::max(0, frame.left()), std::max(0, frame.top()),

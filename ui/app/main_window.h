@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/design/designed_primer_entry.h"
 #include "engine/display/print_page.h"
 #include "engine/documents/folder_item.h"
 #include "engine/primers/primer_list_search.h"
@@ -54,6 +55,7 @@ class TargetMapPanel;
 class MatchSymbolsOverlay;
 class AmpliconArea;
 class ResultsHint;
+class DesignWindow;
 class ExportOptionsDialog;
 
 // The application's one main window: the target, the primer list and the information panel
@@ -204,6 +206,9 @@ class MainWindow : public QMainWindow {
   // The ticked primers against themselves and each other, in the information panel.
   void CheckDimerMain();
   void showAbout();
+  // The primer design window, made the first time it is asked for.
+  void showDesignWindow();
+  void addDesignedPrimers(const std::vector<DesignedPrimerEntry>& primers);
 
   // Help tags.
   void toggleHelpTags();
@@ -245,6 +250,7 @@ class MainWindow : public QMainWindow {
   PrimerFilter* primerFilter_ = nullptr;
   PrimerDetailsPanel* details_ = nullptr;
   ColorCodesWindow* families_ = nullptr;
+  DesignWindow* designWindow_ = nullptr;
   QPlainTextEdit* infoField_ = nullptr;
   InformationPanel* information_ = nullptr;
   splitter* splitter_ = nullptr;

@@ -50,9 +50,8 @@ bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
 // enzymes, markers, preferences, printing, help): offered only once they do something, so no
 // item of the bar is a dead end.
 bool isAwaitingItsWindow(const std::string& name) {
-  static constexpr const char* kAwaiting[] = {
-      "MprimerSearchForPrimers", "dCAPSmenu",       "REMenu",
-      "PreferencesMenu",         "QuillonHelpMenu", "FeedbackMenu"};
+  static constexpr const char* kAwaiting[] = {"dCAPSmenu", "REMenu", "PreferencesMenu",
+                                              "QuillonHelpMenu", "FeedbackMenu"};
   return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
 }
 
@@ -150,6 +149,8 @@ bool MainWindow::runCommand(const std::string& name) {
     PrintResults(name == "MFilePrint");
   } else if (name == "MFilePageSetup") {
     PageSetup();
+  } else if (name == "MprimerSearchForPrimers") {
+    showDesignWindow();
   } else if (name == "AboutMenu") {
     showAbout();
   } else if (name == "ActivateHElpTagsMenu") {

@@ -12,6 +12,7 @@
 #include "ui/widgets/primer_filter_field.h"
 #include "ui/widgets/primer_list_view.h"
 #include "ui/windows/color_codes_window.h"
+#include "ui/windows/design_window.h"
 
 namespace quillon::ui {
 
@@ -232,6 +233,7 @@ bool MainWindow::closeDocuments() {
     onTaskEnded();
   }
   profileTask_->cancelAndWait();
+  if (designWindow_) designWindow_->stopSearch();
   QKFolderItem* documents[] = {PrimerListFile.get()};
   return closeDocumentsTogether(documents);
 }
