@@ -41,6 +41,7 @@ class PrimerFilter;
 class PrimerDetailsPanel;
 class InformationPanel;
 class ColorCodesWindow;
+class PreferencesWindow;
 class WindowMenuList;
 class splitter;
 class TargetProfileTask;
@@ -238,6 +239,7 @@ class MainWindow : public QMainWindow {
   PrimerFilter* primerFilter_ = nullptr;
   PrimerDetailsPanel* details_ = nullptr;
   ColorCodesWindow* families_ = nullptr;
+  PreferencesWindow* prefWindow_ = nullptr;
   QPlainTextEdit* infoField_ = nullptr;
   InformationPanel* information_ = nullptr;
   splitter* splitter_ = nullptr;

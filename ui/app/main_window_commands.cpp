@@ -20,6 +20,7 @@
 #include "ui/widgets/primer_list_view.h"
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
+#include "ui/windows/preferences_window.h"
 
 namespace quillon::ui {
 namespace {
@@ -53,8 +54,7 @@ bool isAwaitingItsWindow(const std::string& name) {
   static constexpr const char* kAwaiting[] = {
       "ImportPrimerMenu", "ExportCheckedPrimersMenu", "MultiCriteriaSortMenu",
       "MprimerMHardSort", "MprimerSearchForPrimers",  "dCAPSmenu",
-      "REMenu",           "PreferencesMenu",          "QuillonHelpMenu",
-      "FeedbackMenu"};
+      "REMenu",           "QuillonHelpMenu",          "FeedbackMenu"};
   return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
 }
 
@@ -144,6 +144,8 @@ bool MainWindow::runCommand(const std::string& name) {
     PrintResults(name == "MFilePrint");
   } else if (name == "MFilePageSetup") {
     PageSetup();
+  } else if (name == "PreferencesMenu") {
+    prefWindow_->ShowMe();
   } else if (name == "AboutMenu") {
     showAbout();
   } else if (name == "ActivateHElpTagsMenu") {
