@@ -36,6 +36,7 @@
 #include "ui/widgets/undo_edit_field.h"
 #include "ui/windows/color_codes_window.h"
 #include "ui/windows/design_window.h"
+#include "ui/windows/preferences_window.h"
 
 namespace quillon::ui {
 namespace {
@@ -103,6 +104,11 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   createPrimerListDocument();
   connectCommands();
   connectResults();
+  // Made at start and kept: it puts the stored shortcuts on the menu bar.
+  prefWindow_ = new PreferencesWindow(state_, *menuBar_, this);
+  prefWindow_->replayStoredShortcuts();
+  connect(prefWindow_, &PreferencesWindow::preferencesConfirmed, this,
+          &MainWindow::updatePrimerRater);
   menuBar_->action("ActivateHElpTagsMenu")->setChecked(state_.preferences().HelpTagIsActive);
   if (state_.preferences().HelpTagIsActive)
     HelpTagON();

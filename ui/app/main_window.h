@@ -42,6 +42,7 @@ class PrimerFilter;
 class PrimerDetailsPanel;
 class InformationPanel;
 class ColorCodesWindow;
+class PreferencesWindow;
 class WindowMenuList;
 class splitter;
 class TargetProfileTask;
@@ -251,6 +252,7 @@ class MainWindow : public QMainWindow {
   PrimerDetailsPanel* details_ = nullptr;
   ColorCodesWindow* families_ = nullptr;
   DesignWindow* designWindow_ = nullptr;
+  PreferencesWindow* prefWindow_ = nullptr;
   QPlainTextEdit* infoField_ = nullptr;
   InformationPanel* information_ = nullptr;
   splitter* splitter_ = nullptr;

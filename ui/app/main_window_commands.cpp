@@ -20,6 +20,7 @@
 #include "ui/widgets/primer_list_view.h"
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
+#include "ui/windows/preferences_window.h"
 
 namespace quillon::ui {
 namespace {
@@ -50,8 +51,8 @@ bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
 // enzymes, markers, preferences, printing, help): offered only once they do something, so no
 // item of the bar is a dead end.
 bool isAwaitingItsWindow(const std::string& name) {
-  static constexpr const char* kAwaiting[] = {"dCAPSmenu", "REMenu", "PreferencesMenu",
-                                              "QuillonHelpMenu", "FeedbackMenu"};
+  static constexpr const char* kAwaiting[] = {"dCAPSmenu", "REMenu", "QuillonHelpMenu",
+                                              "FeedbackMenu"};
   return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
 }
 
@@ -151,6 +152,8 @@ bool MainWindow::runCommand(const std::string& name) {
     PageSetup();
   } else if (name == "MprimerSearchForPrimers") {
     showDesignWindow();
+  } else if (name == "PreferencesMenu") {
+    prefWindow_->ShowMe();
   } else if (name == "AboutMenu") {
     showAbout();
   } else if (name == "ActivateHElpTagsMenu") {
