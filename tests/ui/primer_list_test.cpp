@@ -536,5 +536,22 @@ TEST(PrimerListLargeList, TenThousandPrimersFilterInOnePass) {
   EXPECT_EQ(f.shown(0, kSequenceColumn), "GGGGCCCCAAAATTTT");
 }
 
+// New quality ranges rate every primer again; a list whose figures stayed is not marked.
+TEST(PrimerListRatedAgain, NewRangesMoveTheQualityAndMarkTheListChanged) {
+  PrimerListFixture f({"ACGTGCTAGCTAGGATCGATCG", "GGGGCCCCAAAATTTT"});
+  QSignalSpy changed(f.model.get(), &PrimerListModel::contentsChanged);
+  EXPECT_EQ(f.model->rateAgain(), 0);
+  EXPECT_EQ(changed.count(), 0);
+
+  const QString before = f.shown(0, kQualityColumn);
+  QualitySettings narrow;
+  narrow.TMmin = 70;  // no primer of the list reaches it
+  narrow.TMmax = 80;
+  f.model->setRater(makePrimerRater(narrow, standardScoringTables()));
+  EXPECT_EQ(f.model->rateAgain(), 2);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_LT(f.shown(0, kQualityColumn).toInt(), before.toInt());
+}
+
 }  // namespace
 }  // namespace quillon::ui

@@ -108,7 +108,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   prefWindow_ = new PreferencesWindow(state_, *menuBar_, this);
   prefWindow_->replayStoredShortcuts();
   connect(prefWindow_, &PreferencesWindow::preferencesConfirmed, this,
-          &MainWindow::updatePrimerRater);
+          &MainWindow::applyConfirmedPreferences);
   menuBar_->action("ActivateHElpTagsMenu")->setChecked(state_.preferences().HelpTagIsActive);
   if (state_.preferences().HelpTagIsActive)
     HelpTagON();

@@ -158,6 +158,9 @@ class MainWindow : public QMainWindow {
   void updateRunButton();
   // The rater of edited primers, with the workspace's thresholds and tables.
   void updatePrimerRater();
+  // The preferences window was confirmed with changes: the list is rated with the new
+  // ranges and the preset button names the (possibly edited) active preset.
+  void applyConfirmedPreferences();
   void connectPrimerList();
   bool runPrimerCommand(const std::string& name);
   void createPrimerListDocument();

@@ -21,6 +21,12 @@ void MainWindow::updatePrimerRater() {
   primerModel_->setRater(makePrimerRater(workspace.qualitySettings(), *workspace.tables()));
 }
 
+void MainWindow::applyConfirmedPreferences() {
+  updatePrimerRater();
+  primerModel_->rateAgain();
+  presetButton_->setText(QString::fromStdString(state_.workspace().preset().Name));
+}
+
 void MainWindow::connectPrimerList() {
   connect(primerModel_, &PrimerListModel::checkedCountChanged, this, [this] { updateRunButton(); });
   connect(primerModel_, &PrimerListModel::contentsChanged, this,

@@ -146,6 +146,23 @@ bool PrimerListModel::setData(const QModelIndex& index, const QVariant& value, i
   return setCellText(record(index.row())[kUIDColumn], index.column(), value.toString());
 }
 
+int PrimerListModel::rateAgain() {
+  if (!rater_) return 0;
+  int moved = 0;
+  for (int row = 0; row < rowCount(); ++row) {
+    PrimerRecord& primer = store_.row(row + 1);
+    PrimerRecord rated = primer;
+    rater_(rated);
+    if (rated == primer) continue;
+    primer = std::move(rated);
+    ++moved;
+    emitRowChanged(row);
+    emit primerRated(qt(primer[kUIDColumn]));
+  }
+  if (moved > 0) emit contentsChanged();
+  return moved;
+}
+
 void PrimerListModel::emitRowChanged(int row) {
   emit dataChanged(index(row, 0), index(row, kPrimerColumnCount - 1));
 }

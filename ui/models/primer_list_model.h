@@ -35,6 +35,9 @@ class PrimerListModel : public QAbstractTableModel {
                   QObject* parent = nullptr);
 
   void setRater(PrimerRater rater) { rater_ = std::move(rater); }
+  // Rates every primer again (new quality ranges or preset); the list is marked changed
+  // when a figure moved, since its file holds the old ones. Returns how many moved.
+  int rateAgain();
 
   // The store was replaced or refilled from elsewhere (a file loaded, a new list): shows
   // it afresh, with no tick and no duplicate mark.
