@@ -259,7 +259,10 @@ QWidget* PreferencesWindow::buildMiscTab() {
 }
 
 void PreferencesWindow::applyTabHeight(int tab) {
-  resize(kWidth, kTabHeights[std::clamp(tab, 0, 3)]);
+  // The designed size is also the smallest: below it labels and the shortcut table are cut.
+  const int height = kTabHeights[std::clamp(tab, 0, 3)];
+  setMinimumSize(kWidth, height);
+  resize(kWidth, height);
 }
 
 void PreferencesWindow::ShowMe() {
