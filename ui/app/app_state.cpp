@@ -1,7 +1,10 @@
 #include "ui/app/app_state.h"
 
+#include "engine/enzymes/rebase_file.h"
+#include "engine/prefs/file_reference.h"
 #include "engine/prefs/preferences_storage.h"
 #include "engine/user_error.h"
+#include "ui/app/dialog_prompts.h"
 
 namespace quillon::ui {
 
@@ -11,6 +14,28 @@ AppState::AppState(LocalizedTexts texts, UserDialogs& dialogs,
       dialogs_(dialogs),
       preferencesFolder_(std::move(preferencesFolder)),
       preferencesFile_(preferencesFolder_ / preferencesFileName()) {}
+
+AppState::~AppState() = default;
+
+EnzymeListSession& AppState::enzymeList() {
+  if (enzymeList_) return *enzymeList_;
+  // The enzyme window is the parent of the document's questions once it exists; until then
+  // they have none.
+  enzymePrompts_ = std::make_unique<DialogPrompts>(dialogs_, nullptr);
+  const std::filesystem::path rebase =
+      rebaseFile_ ? *rebaseFile_ : findRebaseFile().value_or(std::filesystem::path());
+  enzymeList_ = std::make_unique<EnzymeListSession>(rebase, *enzymePrompts_, texts_);
+  if (const auto file =
+          resolveFileReference(preferences_.RestrictionEnzymeSaveInfo, regularFileExists)) {
+    enzymeList_->attachListFile(*file);
+  }
+  return *enzymeList_;
+}
+
+void AppState::setEnzymeListWindow(QWidget* window) {
+  enzymeList();
+  enzymePrompts_->setWindow(window);
+}
 
 QString AppState::text(const char* key) const {
   return QString::fromStdString(texts_.Mulltilinguisme(key));

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/prefs/preferences.h"
+#include "engine/session/enzyme_list_session.h"
 #include "engine/session/workspace.h"
 #include "engine/texts/localized_texts.h"
 #include "ui/dialogs/user_dialogs.h"
 
 namespace quillon::ui {
+
+class DialogPrompts;
 
 // The state every window shares, handed to each by reference: the interface texts, the
 // dialogs through which every question is asked, the preferences (read once per run, written
@@ -17,6 +22,7 @@ namespace quillon::ui {
 class AppState {
  public:
   AppState(LocalizedTexts texts, UserDialogs& dialogs, std::filesystem::path preferencesFolder);
+  ~AppState();
 
   const LocalizedTexts& texts() const { return texts_; }
   QString text(const char* key) const;
@@ -42,6 +48,16 @@ class AppState {
   Workspace& workspace() { return workspace_; }
   const Workspace& workspace() const { return workspace_; }
 
+  // The enzymes of this run and the user's enzyme list document, made on first use (after
+  // the preferences are read: the list file they remember is attached then).
+  EnzymeListSession& enzymeList();
+  bool hasEnzymeList() const { return enzymeList_ != nullptr; }
+  // The enzyme list's questions are asked over `window` from now on.
+  void setEnzymeListWindow(QWidget* window);
+  // The REBASE data file to build the enzymes from; by default the one found beside the
+  // application. Only before the first enzymeList().
+  void setRebaseFile(std::filesystem::path file) { rebaseFile_ = std::move(file); }
+
   // Set once the quit sequence has passed its refusals; never cleared.
   bool QuitFlag = false;
 
@@ -53,6 +69,9 @@ class AppState {
   Preferences preferences_;
   bool preferencesChanged_ = false;
   Workspace workspace_;
+  std::optional<std::filesystem::path> rebaseFile_;
+  std::unique_ptr<DialogPrompts> enzymePrompts_;
+  std::unique_ptr<EnzymeListSession> enzymeList_;
 };
 
 }  // namespace quillon::ui

@@ -18,6 +18,8 @@ class DialogPrompts : public DocumentPrompts {
   std::optional<std::filesystem::path> chooseFileToSave(const std::string& title,
                                                         const std::filesystem::path& suggested,
                                                         const DocumentFileType& type) override;
+  // The window the questions are asked over, once it exists.
+  void setWindow(QWidget* window) { window_ = window; }
 
  private:
   UserDialogs& dialogs_;

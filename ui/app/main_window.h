@@ -212,6 +212,8 @@ class MainWindow : public QMainWindow {
   void showAbout();
   // The primer design window, made the first time it is asked for.
   void showDesignWindow();
+  // The enzyme list window, made the first time it is asked for and then only hidden.
+  void showEnzymeWindow();
   void addDesignedPrimers(const std::vector<DesignedPrimerEntry>& primers);
 
   // Help tags.

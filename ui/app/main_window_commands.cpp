@@ -51,8 +51,7 @@ bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
 // enzymes, markers, preferences, printing, help): offered only once they do something, so no
 // item of the bar is a dead end.
 bool isAwaitingItsWindow(const std::string& name) {
-  static constexpr const char* kAwaiting[] = {"dCAPSmenu", "REMenu", "QuillonHelpMenu",
-                                              "FeedbackMenu"};
+  static constexpr const char* kAwaiting[] = {"dCAPSmenu", "QuillonHelpMenu", "FeedbackMenu"};
   return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
 }
 
@@ -152,6 +151,8 @@ bool MainWindow::runCommand(const std::string& name) {
     PageSetup();
   } else if (name == "MprimerSearchForPrimers") {
     showDesignWindow();
+  } else if (name == "REMenu") {
+    showEnzymeWindow();
   } else if (name == "PreferencesMenu") {
     prefWindow_->ShowMe();
   } else if (name == "AboutMenu") {

@@ -6,6 +6,7 @@
 #include "ui/models/primer_list_model.h"
 #include "ui/widgets/primer_list_view.h"
 #include "ui/windows/design_window.h"
+#include "ui/windows/restriction_enzymes_window.h"
 
 namespace quillon::ui {
 
@@ -20,6 +21,18 @@ void MainWindow::showDesignWindow() {
   designWindow_->show();
   designWindow_->raise();
   designWindow_->activateWindow();
+}
+
+void MainWindow::showEnzymeWindow() {
+  auto* window = findChild<RestrictionEnzymesWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!window) {
+    window = new RestrictionEnzymesWindow(state_, *windowMenu_, this);
+    connect(window, &RestrictionEnzymesWindow::quitRequested, this,
+            [this] { runCommand("FileQuit"); });
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 // Each designed primer becomes a new ticked row at the end of the list, rated, named and

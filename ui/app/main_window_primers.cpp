@@ -240,8 +240,20 @@ bool MainWindow::closeDocuments() {
   }
   profileTask_->cancelAndWait();
   if (designWindow_) designWindow_->stopSearch();
-  QKFolderItem* documents[] = {PrimerListFile.get()};
-  return closeDocumentsTogether(documents);
+  // The enzyme list closes after the primer list, with the same all-or-nothing questions.
+  std::vector<QKFolderItem*> documents = {PrimerListFile.get()};
+  if (state_.hasEnzymeList()) documents.push_back(&state_.enzymeList().document());
+  if (!closeDocumentsTogether(documents)) return false;
+  if (state_.hasEnzymeList()) {
+    Preferences& preferences = state_.preferences();
+    const std::string saveInfo =
+        state_.enzymeList().saveInfo(preferences.RestrictionEnzymeSaveInfo);
+    if (saveInfo != preferences.RestrictionEnzymeSaveInfo) {
+      preferences.RestrictionEnzymeSaveInfo = saveInfo;
+      state_.markPreferencesChanged();
+    }
+  }
+  return true;
 }
 
 void MainWindow::OpenDefaultPrimerList() {
