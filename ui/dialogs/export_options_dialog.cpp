@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +46,13 @@ ExportOptionsDialog::ExportOptionsDialog(const LocalizedTexts& texts, QWidget* p
   ok_->setDefault(true);
   cancel_ = new QPushButton(qt(texts.Mulltilinguisme("BCancel")), this);
 
+  // Said above the list too, not only in its tooltip: a first import is unusable until the
+  // user knows that the order of the ticked lines is the order of the file's columns.
+  auto* howTo = new QLabel(qt(texts.Mulltilinguisme("Hreorderlines")), this);
+  howTo->setWordWrap(true);
+  howTo->setMaximumWidth(kExportWidth - 24);
   auto* columns = new QVBoxLayout;
+  columns->addWidget(howTo);
   columns->addWidget(list_, 1);
   columns->addWidget(option_);
   auto* buttons = new QHBoxLayout;

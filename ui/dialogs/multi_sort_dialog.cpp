@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -39,9 +40,12 @@ MultiSortDialog::MultiSortDialog(const LocalizedTexts& texts, QWidget* parent)
     directions->addButton(ascending_[k]);
     directions->addButton(descending_[k]);
     ascending_[k]->setChecked(true);
-    grid->addWidget(fields_[k], k, 0);
-    grid->addWidget(ascending_[k], k, 1);
-    grid->addWidget(descending_[k], k, 2);
+    // "Sort by", then "And by": the rows read as one sentence, first criterion first.
+    auto* label = new QLabel(qt(texts.Mulltilinguisme(k == 0 ? "TSortBy" : "TPuisPar")), this);
+    grid->addWidget(label, k, 0);
+    grid->addWidget(fields_[k], k, 1);
+    grid->addWidget(ascending_[k], k, 2);
+    grid->addWidget(descending_[k], k, 3);
     connect(fields_[k], &QComboBox::currentIndexChanged, this, [this, k] { refillBelow(k); });
   }
   fields_[0]->addItem(QString(), kNoField);
@@ -57,6 +61,11 @@ MultiSortDialog::MultiSortDialog(const LocalizedTexts& texts, QWidget* parent)
   buttons->addWidget(cancel);
   buttons->addWidget(ok_);
   auto* layout = new QVBoxLayout(this);
+  auto* heading = new QLabel(qt(texts.Mulltilinguisme("LTrimulticriteres")), this);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  layout->addWidget(heading);
   layout->addLayout(grid);
   layout->addStretch();
   layout->addLayout(buttons);

@@ -29,7 +29,7 @@ class EnzymeListModel : public QAbstractTableModel {
     kColumnCount = 8,
   };
   // The widths the list opens with: the index hidden, the check boxes narrow.
-  static constexpr int kDesignedWidths[kColumnCount] = {0, 52, 140, 130, 130, 80, 60, 100};
+  static constexpr int kDesignedWidths[kColumnCount] = {0, 50, 110, 108, 112, 72, 62, 100};
 
   EnzymeListModel(EnzymeListSession& session, const LocalizedTexts& texts,
                   QObject* parent = nullptr);

@@ -272,7 +272,10 @@ void DesignWindow::build() {
   layout->addWidget(SpecialOptionsContainer);
   layout->addWidget(ListBox1, 1);
   layout->addLayout(bottom);
-  resize(780, 640);
+  setWindowTitle(text("MDesignPrimers").remove("..."));
+  // Lower, the list would show fewer than four pairs; narrower, the criteria would be cut.
+  setMinimumSize(layout->totalMinimumSize().width(), 480);
+  resize(std::max(780, minimumWidth()), 640);
 
   for (NumberRangeEditField* field :
        {LminField, LmaxEditField, dTMField, QminField, PairNumberField, GCclampField}) {
