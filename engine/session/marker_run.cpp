@@ -20,7 +20,8 @@ MarkerJob prepareMarkerRun(const Workspace& workspace, MarkerRunSettings setting
 
 TaskOutcome<MarkerRunResult> runMarkers(const MarkerJob& job, TaskProgress& progress) {
   progress.startPhase("Reading the enzymes", 1);
-  EnzymeFileReading enzymes = enzymesForJob(job.settings.enzymeFile);
+  EnzymeFileReading enzymes = job.settings.enzymes ? EnzymeFileReading{*job.settings.enzymes, {}}
+                                                   : enzymesForJob(job.settings.enzymeFile);
   if (progress.cancelled()) return TaskOutcome<MarkerRunResult>::cancelled();
   progress.startPhase("Searching restriction sites", 0);
   dCAPSAnalysis analysis = rundCAPSSearch(job.target->text, job.snp, job.substitution,

@@ -8,6 +8,7 @@
 
 #include "engine/dcaps/dcaps_rows.h"
 #include "engine/dcaps/dcaps_snp.h"
+#include "engine/enzymes/restriction_enzyme.h"
 #include "engine/hybridisation/scoring_tables.h"
 #include "engine/session/workspace.h"
 #include "engine/tasks/task_outcome.h"
@@ -16,10 +17,13 @@
 namespace quillon {
 
 // What a marker (CAPS and dCAPS) run is asked for: the base that replaces the SNP marked in
-// lower case in the target, and the enzymes' file (the shipped REBASE file when absent).
+// lower case in the target, and the enzymes: those given (the enzyme window's list as the
+// user ticked it, saved or not), else those of the enzymes' file (the shipped REBASE file
+// when absent).
 struct MarkerRunSettings {
   std::string substitution;
   std::optional<std::filesystem::path> enzymeFile;
+  std::optional<EnzymeDatabase> enzymes;
 };
 
 struct MarkerRunResult {

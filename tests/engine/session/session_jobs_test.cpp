@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/enzymes/enzyme_file_reader.h"
 #include "engine/io/file_io.h"
 #include "engine/primers/primer_file_reader.h"
 #include "engine/sequence/sequence_ops.h"
@@ -280,6 +281,28 @@ TEST_F(SessionJobs, AnEnzymeFileOfAnotherKindIsRefusedNamingItOnce) {
     EXPECT_EQ(error.file(), settings.enzymeFile->string());
     EXPECT_EQ(error.message(), "the file is neither an enzyme list file nor a REBASE data file.");
   }
+}
+
+// The enzyme window's list, ticks unsaved, is what the search uses when it is given: no file
+// is read and an enzyme the user unticked finds no marker.
+TEST_F(SessionJobs, GivenEnzymesAreSearchedAsTickedWithoutReadingAFile) {
+  Workspace workspace;
+  std::string target = randomBases(1000, 3);
+  target[500] = 'a';
+  workspace.setTarget("snp", target);
+  MarkerRunSettings settings;
+  settings.substitution = "g";
+  settings.enzymeFile = write("notes.txt", "nothing to see\n");  // would be refused if read
+  settings.enzymes = enzymesForJob(std::nullopt).database;
+  TaskProgress progress;
+  const auto all = runMarkers(prepareMarkerRun(workspace, settings), progress);
+  ASSERT_EQ(all.end, TaskEnd::Done);
+  EXPECT_FALSE(all.value->rows.empty());
+
+  for (RestrictionEnzyme& enzyme : settings.enzymes->REArray) enzyme.UseIt = false;
+  const auto none = runMarkers(prepareMarkerRun(workspace, settings), progress);
+  ASSERT_EQ(none.end, TaskEnd::Done);
+  EXPECT_TRUE(none.value->rows.empty());
 }
 
 }  // namespace
