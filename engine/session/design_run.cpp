@@ -60,6 +60,19 @@ DesignJob prepareDesignRun(const Workspace& workspace, DesignRunSettings setting
   return {std::move(inputs), std::move(settings)};
 }
 
+DesignSearchPlan checkImposedPrimer(const DesignJob& job, const ShowCustomDialog& askToContinue) {
+  const DesignParameters& parameters = job.settings.parameters;
+  if (!parameters.imposedFprim && !parameters.imposedBprim) return {};
+  // The imposed primer's checks read no composition: an empty profile spares building one
+  // on the interface thread.
+  const TargetCompositionProfile noProfile;
+  const DesignContext context{job.target->text, noProfile, job.quality, *job.tables,
+                              LocalizedTexts::englishDefaults()};
+  return prepareDesignSearch(parameters, context,
+                             imposedPrimerSearch(*job.target->indexed, job.preset, *job.tables),
+                             askToContinue);
+}
+
 TaskOutcome<DesignRunResult> runDesign(const DesignJob& job, TaskProgress& progress) {
   const LocalizedTexts& texts = LocalizedTexts::englishDefaults();
   const TargetCompositionProfile profile = compositionProfileOf(*job.target, progress);

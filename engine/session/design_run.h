@@ -8,6 +8,7 @@
 #include "engine/analysis/quality_settings.h"
 #include "engine/design/design_parameters.h"
 #include "engine/design/design_search.h"
+#include "engine/design/design_start.h"
 #include "engine/hybridisation/match_preset.h"
 #include "engine/hybridisation/scoring_tables.h"
 #include "engine/prefs/preference_ranges.h"
@@ -57,6 +58,12 @@ struct DesignJob : JobInputs {
 // Checks the settings against the workspace's target and quality settings and takes what
 // the run needs; throws UserError.
 DesignJob prepareDesignRun(const Workspace& workspace, DesignRunSettings settings);
+
+// Checks the imposed primer alone, on the interface thread before the search, so that its
+// cautions (Tm out of range, match score below the cut-off) are asked with `askToContinue`:
+// Ready when there is none or the user continued, Refused with the message of a primer that
+// cannot be used, Stopped when the user answered "Stop". Nothing is searched.
+DesignSearchPlan checkImposedPrimer(const DesignJob& job, const ShowCustomDialog& askToContinue);
 
 // Checks an imposed primer on the target, then searches. A caution about the imposed
 // primer is answered "Continue" (there is no one to ask) and heads the summary; an imposed

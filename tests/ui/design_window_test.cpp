@@ -285,6 +285,27 @@ TEST_F(DesignWindowTest, AddingARowAddsItsDesignedPrimersOnly) {
   EXPECT_EQ(added_[0].sequence, cell(0, 4));
 }
 
+// An imposed primer too short for the Tm range is asked about before the worker starts:
+// "Stop" searches nothing, "Continue" searches and the caution heads the summary.
+TEST_F(DesignWindowTest, AnImposedPrimersCautionIsAskedBeforeTheSearch) {
+  const QString shortPrimer = QString::fromStdString(smallTarget().substr(300, 13));
+  window_->ImposedFprimField->setText(shortPrimer);
+  dialogs_.answer(2);  // Stop
+  window_->SearchPrimers();
+  EXPECT_FALSE(window_->isSearching());
+  ASSERT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_EQ(dialogs_.asked[0].message, state_.text("TCautionTM"));
+  EXPECT_TRUE(window_->rows().empty());
+
+  dialogs_.asked.clear();
+  dialogs_.answer(1);  // Continue (the match score may raise a second caution)
+  dialogs_.answer(1);
+  searchAndWait();
+  ASSERT_FALSE(dialogs_.asked.empty());
+  EXPECT_TRUE(window_->SearchPrimersInfos->text().startsWith(state_.text("TCautionTM")))
+      << window_->SearchPrimersInfos->text().toStdString();
+}
+
 // The main window shows the design window from its menu and takes the primers it hands over
 // as new ticked rows of its list, named and commented.
 TEST(DesignWindowInMainWindow, DesignedPrimersEnterTheListTicked) {

@@ -436,6 +436,14 @@ DesignParameters DesignWindow::parameters() const {
   return p;
 }
 
+bool DesignWindow::askToContinue(const QString& caution) {
+  Question question;
+  question.message = caution;
+  question.buttons = {state_.text("TContinue"), state_.text("TStop")};
+  question.cancelButton = 2;
+  return state_.dialogs().ask(this, question).button == 1;
+}
+
 bool DesignWindow::isSearching() const { return runner_->isRunning(); }
 
 void DesignWindow::stopSearch() {
@@ -453,6 +461,15 @@ void DesignWindow::SearchPrimers() {
     state_.dialogs().tell(this, QString::fromStdString(refusal.what()));
     return;
   }
+  // Asked here, before the worker starts: a question cannot be asked from it.
+  const DesignSearchPlan check = checkImposedPrimer(job, [this](std::string_view caution) {
+    return askToContinue(QString::fromUtf8(caution.data(), static_cast<qsizetype>(caution.size())));
+  });
+  if (check.outcome == DesignStartOutcome::Refused) {
+    state_.dialogs().tell(this, QString::fromStdString(check.message));
+    return;
+  }
+  if (check.outcome == DesignStartOutcome::Stopped) return;
   const ImposedSides imposed{job.settings.parameters.imposedFprim.has_value(),
                              job.settings.parameters.imposedBprim.has_value()};
   RunOptions options;

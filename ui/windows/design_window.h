@@ -144,6 +144,8 @@ class DesignWindow : public QWidget {
 
  private:
   void build();
+  // A caution about the imposed primer: true when the user answers "Continue".
+  bool askToContinue(const QString& caution);
   void fieldChanged(bool generalCriterion);
   void zoneFieldChanged(ZoneField field);
   NumberRangeEditField* zoneField(ZoneField field) const;
