@@ -143,8 +143,9 @@ TEST_F(DesignWindowTest, PastedImposedPrimersKeepOnlyPlainBases) {
   window_->ImposedFprimField->editPaste();
   EXPECT_EQ(window_->ImposedFprimField->text(), "acgtGGA");
   EXPECT_TRUE(window_->imposeForward->isChecked());
+  // Ctrl+U, the main menu's "Paste complement", works in the field itself.
   QApplication::clipboard()->setText("AACG");
-  window_->imposedBprimField->editPasteComplement();
+  QTest::keyClick(window_->imposedBprimField, Qt::Key_U, Qt::ControlModifier);
   EXPECT_EQ(window_->imposedBprimField->text(), QString::fromStdString(complement("AACG")));
   EXPECT_TRUE(window_->imposeReverse->isChecked());
   EXPECT_FALSE(window_->imposeForward->isChecked());

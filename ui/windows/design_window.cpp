@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -67,8 +68,22 @@ void NumberRangeEditField::focusOutEvent(QFocusEvent* event) {
 }
 
 ImposedPrimerField::ImposedPrimerField(const LocalizedTexts& texts, QWidget* parent)
-    : UndoEditField(texts, parent) {
+    : UndoEditField(texts, parent), texts_(texts) {
   setLineMode(true);
+}
+
+bool ImposedPrimerField::myKeyDown(QKeyEvent* event) {
+  // The main menu's "Paste complement" key, which does not reach a field of this window.
+  if (event->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_U)) return false;
+  editPasteComplement();
+  return true;
+}
+
+void ImposedPrimerField::addContextMenuItems(QMenu& menu) {
+  QAction* item =
+      menu.addAction(QString::fromStdString(texts_.Mulltilinguisme("MCollerComplement")), this,
+                     &ImposedPrimerField::editPasteComplement);
+  item->setEnabled(!QApplication::clipboard()->text().isEmpty());
 }
 
 QString ImposedPrimerField::cleanInsertedText(const QString& text) const {

@@ -66,6 +66,13 @@ class ImposedPrimerField : public UndoEditField {
 
  protected:
   QString cleanInsertedText(const QString& text) const override;
+  // "Paste complement" beside Paste: the main menu's item is out of reach while this
+  // window is in front.
+  void addContextMenuItems(QMenu& menu) override;
+  bool myKeyDown(QKeyEvent* event) override;
+
+ private:
+  const LocalizedTexts& texts_;
 };
 
 // The primer design window: the criteria of a pair search on the current target, the search
