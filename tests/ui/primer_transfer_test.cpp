@@ -134,6 +134,39 @@ TEST_F(PrimerTransfer, ImportedPrimersFollowTheListsOwnWithTheNextUIDs) {
   EXPECT_TRUE(dialogs_.told.empty());
 }
 
+// A spreadsheet's tab file with a titles line and the name first: a cancelled chooser imports
+// nothing; the lines moved into the file's order (as a drag moves them) and the titles line
+// skipped, every row lands in its field.
+TEST_F(PrimerTransfer, TheMovedLinesGiveTheFilesColumnOrder) {
+  openList({{"FWD1", "GAGTCGCCCTCCAAGTCACT"}});
+  const QString file = write("sheet.txt",
+                             "Name\tSequence\tOwner\n"
+                             "cI region F\tACAGTAATTACGGTGCTGCA\tBea\n"
+                             "cI region R\tATCCAGCGCAGTGTCCAGTT\tBea\n");
+  dialogs_.pickFile(file);
+  whenShown<ExportOptionsDialog>([](ExportOptionsDialog& chooser) { chooser.reject(); });
+  ASSERT_TRUE(window_.runCommand("ImportPrimerMenu"));
+  EXPECT_EQ(model().rowCount(), 1);
+  EXPECT_TRUE(dialogs_.asked.empty());
+
+  dialogs_.pickFile(file);
+  confirmChooser([](ExportOptionsDialog& chooser) {
+    QListWidget& lines = chooser.Listbox1();
+    lines.insertItem(0, lines.takeItem(2));  // Descriptive name above Sequence
+    tick(chooser, 0, true);
+    tick(chooser, 2, false);  // Primer ID: not in the file
+    tick(chooser, 3, true);   // Owner
+    chooser.CheckBox1().setChecked(true);
+  });
+  dialogs_.answer(1);  // Add to current list
+  ASSERT_TRUE(window_.runCommand("ImportPrimerMenu"));
+  ASSERT_EQ(model().rowCount(), 3);
+  EXPECT_EQ(model().record(1)[kNameColumn], "cI region F");
+  EXPECT_EQ(model().record(1)[kSequenceColumn], "ACAGTAATTACGGTGCTGCA");
+  EXPECT_EQ(model().record(2)[kOwnerColumn], "Bea");
+  EXPECT_TRUE(dialogs_.told.empty());
+}
+
 TEST_F(PrimerTransfer, ImportIntoANewListLeavesAnUnsavedListOfTheFilesPrimers) {
   openList({{"FWD1", "GAGTCGCCCTCCAAGTCACT"}});
   // Titles on line 1, semicolons, and a line with a column too many that is passed over.
