@@ -19,12 +19,7 @@ std::string dCAPSPrimerName(const dCAPSRow& row, std::string_view targetName,
 std::string dCAPSPrimerComment(std::string_view date, std::string_view primerName,
                                std::string_view targetName, std::string_view version,
                                const LocalizedTexts& texts) {
-  std::string comment(date);
-  comment += ": ";
-  comment += texts.Mulltilinguisme("TAmorceDessineParQuillon");
-  comment += version;
-  comment += texts.Mulltilinguisme("TAgainst");
-  comment += targetName;
+  std::string comment = DesignedPrimerComment(date, version, targetName, texts);
   comment += '\n';
   comment += primerName;
   return comment;

@@ -1,5 +1,7 @@
 #include "engine/design/designed_primer_entry.h"
 
+#include "engine/primers/primer_comment.h"
+
 namespace quillon {
 namespace {
 
@@ -24,12 +26,7 @@ constexpr std::size_t kReversePosition = 5;
 std::vector<DesignedPrimerEntry> designedPrimerEntries(
     std::span<const std::string> rows, ImposedSides imposed, std::string_view targetName,
     std::string_view date, std::string_view version, const LocalizedTexts& texts) {
-  std::string comment(date);
-  comment += ": ";
-  comment += texts.Mulltilinguisme("TAmorceDessineParQuillon");
-  comment += version;
-  comment += texts.Mulltilinguisme("TAgainst");
-  comment += targetName;
+  const std::string comment = DesignedPrimerComment(date, version, targetName, texts);
 
   std::vector<DesignedPrimerEntry> entries;
   const auto add = [&](std::string_view sequence, std::string_view position,

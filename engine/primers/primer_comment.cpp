@@ -56,4 +56,15 @@ std::string DetailsWithComment(std::string_view details, std::string_view commen
   return std::string(details.substr(0, opening)) + element + after;
 }
 
+std::string DesignedPrimerComment(std::string_view date, std::string_view version,
+                                  std::string_view targetName, const LocalizedTexts& texts) {
+  std::string comment(date);
+  comment += ": ";
+  comment += texts.Mulltilinguisme("TAmorceDessineParQuillon");
+  comment += version;
+  comment += texts.Mulltilinguisme("TAgainst");
+  comment += targetName;
+  return comment;
+}
+
 }  // namespace quillon

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/texts/localized_texts.h"
+
 namespace quillon {
 
 // A primer's details cell holds the quality tagged text followed by the user's comment in
@@ -20,5 +22,10 @@ std::string PrimerCommentForDisplay(std::string_view details);
 // `details` with its COMMENT element holding `comment` (line breaks of any platform become
 // "%LF%"); the quality text around it is kept, and an element is appended when missing.
 std::string DetailsWithComment(std::string_view details, std::string_view comment);
+
+// The comment a primer designed here starts with: when, by which version, against which
+// target ("2026-12-13: designed by Quillon 1.0 against lambda").
+std::string DesignedPrimerComment(std::string_view date, std::string_view version,
+                                  std::string_view targetName, const LocalizedTexts& texts);
 
 }  // namespace quillon
