@@ -95,6 +95,10 @@ TEST_F(dCAPSWindowTest, TheCommandAsksForTheSubstitutionAndListsTheMarkers) {
   EXPECT_TRUE(list().isColumnHidden(kdCAPSIndexColumn));
   EXPECT_EQ(list().horizontalHeaderItem(6)->text(), "Suggested primer");
   ASSERT_EQ(list().rowCount(), static_cast<int>(markers()->results().size()));
+  // In the search's order, best score first, until a heading is clicked.
+  for (int row = 0; row < list().rowCount(); ++row) {
+    EXPECT_EQ(cell(row, kdCAPSIndexColumn), std::to_string(row));
+  }
   const int ecoRI =
       firstRow(kdCAPSNameColumn, [](const std::string& name) { return name == "EcoRI"; });
   ASSERT_GE(ecoRI, 0);
@@ -177,6 +181,7 @@ TEST_F(dCAPSWindowTest, AfterSortingARowDrawsItsOwnResult) {
 TEST_F(dCAPSWindowTest, ARunAgainWithARowSelectedStartsWithNoSelection) {
   window_.setTarget("Snp", QString::fromStdString(markedTarget()));
   analyse("g");
+  list().sortItems(kdCAPSNameColumn, Qt::DescendingOrder);
   list().selectRow(list().rowCount() - 1);
   ASSERT_TRUE(markers()->InfoCanvas->hasPicture());
   // The command, with the window in front, runs the analysis again in the same window.
@@ -186,6 +191,7 @@ TEST_F(dCAPSWindowTest, ARunAgainWithARowSelectedStartsWithNoSelection) {
   EXPECT_EQ(markers()->selectedResult(), nullptr);
   EXPECT_FALSE(markers()->InfoCanvas->hasPicture());
   EXPECT_EQ(list().rowCount(), static_cast<int>(markers()->results().size()));
+  EXPECT_EQ(cell(0, kdCAPSIndexColumn), "0");
   list().selectRow(0);
   EXPECT_TRUE(pictureShows(cell(0, kdCAPSNameColumn)));
 }

@@ -143,6 +143,9 @@ void dCAPSWindow::build() {
   dCAPSresults->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dCAPSresults->verticalHeader()->hide();
   dCAPSresults->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  dCAPSresults->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  // Sorted only when the user clicks a heading: the search's order comes first.
+  dCAPSresults->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   dCAPSresults->setSortingEnabled(true);
   dCAPSresults->setAlternatingRowColors(true);
 
@@ -251,8 +254,9 @@ void dCAPSWindow::showResults(MarkerRunResult&& result) {
   }
   dCAPSresults->resizeColumnsToContents();
   dCAPSresults->setColumnHidden(kdCAPSIndexColumn, true);
-  dCAPSresults->setSortingEnabled(true);
+  // The rows come in the search's order (best score first), whatever order was shown before.
   dCAPSresults->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  dCAPSresults->setSortingEnabled(true);
   for (const std::string& notice : result.notices) {
     state_.dialogs().tell(this, QString::fromStdString(notice));
   }
