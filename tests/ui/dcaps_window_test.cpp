@@ -15,9 +15,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <variant>
 
+#include "engine/io/file_io.h"
+#include "engine/prefs/file_reference.h"
 #include "engine/primers/primer_record.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "tests/ui/wait_until.h"
@@ -25,6 +28,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/menu_bar.h"
 #include "ui/models/primer_list_model.h"
+#include "ui/tasks/progress_window.h"
 
 namespace quillon::ui {
 namespace {
@@ -154,6 +158,38 @@ TEST_F(dCAPSWindowTest, RefusalsShowTheirMessageAndKeepThePreviousResults) {
   EXPECT_FALSE(markers()->isAnalysing());
   EXPECT_TRUE(dialogs_.told.empty());
   EXPECT_EQ(list().rowCount(), rows);
+}
+
+TEST_F(dCAPSWindowTest, AnUnusableEnzymeListFailsTheRunAndKeepsThePreviousResults) {
+  window_.setTarget("Snp", QString::fromStdString(markedTarget()));
+  analyse("g");
+  const int rows = list().rowCount();
+  ASSERT_GT(rows, 0);
+  // The user's saved enzyme list is the one searched, when it is there.
+  const std::filesystem::path enzymes = folder_.path().toStdString() + "/enzymes.txt";
+  saveFileAtomically(enzymes, "not an enzyme list\n");
+  state_.preferences().RestrictionEnzymeSaveInfo = fileReference(enzymes);
+  dialogs_.told.clear();
+  analyse("g");
+  ASSERT_EQ(dialogs_.told.size(), 1U);
+  EXPECT_EQ(dialogs_.told[0], "Oups! Something goes wrong!");
+  EXPECT_EQ(list().rowCount(), rows);
+}
+
+TEST_F(dCAPSWindowTest, ACancelledRunKeepsThePreviousResults) {
+  window_.setTarget("Snp", QString::fromStdString(markedTarget()));
+  analyse("g");
+  const std::vector<dCAPS_result> before = markers()->results();
+  ASSERT_FALSE(before.empty());
+  dialogs_.answer(1, "c");
+  ASSERT_TRUE(window_.runCommand("dCAPSmenu"));
+  ASSERT_TRUE(markers()->isAnalysing());
+  // Pressed before the worker can have read the enzymes.
+  markers()->findChild<ProgressWindow*>()->cancelButton()->click();
+  ASSERT_TRUE(waitUntil([this] { return !markers()->isAnalysing(); }, 60'000));
+  EXPECT_TRUE(markers()->results() == before);
+  EXPECT_EQ(list().rowCount(), static_cast<int>(before.size()));
+  EXPECT_TRUE(dialogs_.told.empty());
 }
 
 TEST_F(dCAPSWindowTest, AfterSortingARowDrawsItsOwnResult) {
