@@ -33,6 +33,7 @@ TaskOutcome<MarkerRunResult> runMarkers(const MarkerJob& job, TaskProgress& prog
   MarkerRunResult result;
   result.snp = job.snp;
   result.substitution = job.substitution;
+  result.RSLT = std::move(analysis.RSLT);
   result.rows = std::move(analysis.rows);
   result.notices = std::move(enzymes.notices);
   return TaskOutcome<MarkerRunResult>::done(std::move(result));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dcaps/dcaps_result.h"
 #include "engine/dcaps/dcaps_rows.h"
 #include "engine/dcaps/dcaps_snp.h"
 #include "engine/enzymes/restriction_enzyme.h"
@@ -29,7 +30,8 @@ struct MarkerRunSettings {
 struct MarkerRunResult {
   MarkedSnp snp;
   char substitution = 0;
-  std::vector<dCAPSRow> rows;  // in the order of the result list
+  std::vector<dCAPS_result> RSLT;  // the results, in the order of the result list
+  std::vector<dCAPSRow> rows;      // one per result; the hidden cell is its index in RSLT
   std::vector<std::string> notices;
 };
 

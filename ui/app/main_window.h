@@ -57,6 +57,7 @@ class MatchSymbolsOverlay;
 class AmpliconArea;
 class ResultsHint;
 class DesignWindow;
+class dCAPSWindow;
 class ExportOptionsDialog;
 
 // The application's one main window: the target, the primer list and the information panel
@@ -108,6 +109,9 @@ class MainWindow : public QMainWindow {
   const QKFolderItem& primerListFile() const { return *PrimerListFile; }
   // Opens a primer list file as the Open command does; false when it was not opened.
   bool openPrimerList(const QString& path);
+
+  // The marker results window of the last dCAPS command, while it is open.
+  dCAPSWindow* markerWindow() const { return dcapsWindow_; }
 
   // Runs the quit sequence from the close box: false when the user kept a document open.
   std::function<bool()> quitRequested;
@@ -215,6 +219,8 @@ class MainWindow : public QMainWindow {
   // The enzyme list window, made the first time it is asked for and then only hidden.
   void showEnzymeWindow();
   void addDesignedPrimers(const std::vector<DesignedPrimerEntry>& primers);
+  // The dCAPS command: the analysis in the open results window, or in a new one.
+  void dCAPSAnalyse();
 
   // Help tags.
   void toggleHelpTags();
@@ -257,6 +263,7 @@ class MainWindow : public QMainWindow {
   PrimerDetailsPanel* details_ = nullptr;
   ColorCodesWindow* families_ = nullptr;
   DesignWindow* designWindow_ = nullptr;
+  dCAPSWindow* dcapsWindow_ = nullptr;  // closing it deletes it, with its results
   PreferencesWindow* prefWindow_ = nullptr;
   QPlainTextEdit* infoField_ = nullptr;
   InformationPanel* information_ = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/widgets/primer_list_view.h"
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
+#include "ui/windows/dcaps_window.h"
 #include "ui/windows/preferences_window.h"
 
 namespace quillon::ui {
@@ -51,7 +52,7 @@ bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
 // enzymes, markers, preferences, printing, help): offered only once they do something, so no
 // item of the bar is a dead end.
 bool isAwaitingItsWindow(const std::string& name) {
-  static constexpr const char* kAwaiting[] = {"dCAPSmenu", "QuillonHelpMenu", "FeedbackMenu"};
+  static constexpr const char* kAwaiting[] = {"QuillonHelpMenu", "FeedbackMenu"};
   return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
 }
 
@@ -83,6 +84,8 @@ MenuState MainWindow::menuState() const {
     state.fieldHasText = cell && !cell->text().isEmpty();
     state.fieldCanUndo = primerList_->canUndo();
     state.lastEditedColumnIsSequence = primerList_->currentIndex().column() == kSequenceColumn;
+  } else if (auto* canvas = qobject_cast<MarkerCanvas*>(focus)) {
+    state.fieldHasSelection = canvas->hasPicture();  // Copy copies the picture
   } else if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
     state.fieldHasSelection = area->textCursor().hasSelection();
     state.fieldHasText = !area->document()->isEmpty();
@@ -153,6 +156,8 @@ bool MainWindow::runCommand(const std::string& name) {
     showDesignWindow();
   } else if (name == "REMenu") {
     showEnzymeWindow();
+  } else if (name == "dCAPSmenu") {
+    dCAPSAnalyse();
   } else if (name == "PreferencesMenu") {
     prefWindow_->ShowMe();
   } else if (name == "AboutMenu") {
@@ -176,7 +181,9 @@ void MainWindow::editCommand(const std::string& name) {
   if (name == "EditChercherEncore") return search_->findNext();
   if (activeObject_ == "PrimerListCell") return editListCell(name);
   QWidget* focus = QApplication::focusWidget();
-  if (auto* field = qobject_cast<UndoEditField*>(focus)) {
+  if (auto* canvas = qobject_cast<MarkerCanvas*>(focus)) {
+    if (name == "EditCopy") canvas->copyPicture();
+  } else if (auto* field = qobject_cast<UndoEditField*>(focus)) {
     if (name == "EditCopy") field->copy();
     if (name == "EditCutQK") field->editCut();
     if (name == "EditPasteQK") field->editPaste();

@@ -264,6 +264,27 @@ TEST_F(SessionJobs, ResultsAreTheSameForAnyThreadCount) {
   EXPECT_FALSE(designRows[0].empty());
 }
 
+TEST_F(SessionJobs, AMarkerRunHandsBackEachResultBesideItsRow) {
+  Workspace workspace;
+  std::string target = randomBases(600, 5);
+  target.replace(298, 6, "GAaTTC");
+  workspace.setTarget("snp", target);
+  MarkerRunSettings settings;
+  settings.substitution = "g";
+  TaskProgress progress;
+  const TaskOutcome<MarkerRunResult> outcome =
+      runMarkers(prepareMarkerRun(workspace, settings), progress);
+  ASSERT_EQ(outcome.end, TaskEnd::Done);
+  const MarkerRunResult& result = *outcome.value;
+  ASSERT_FALSE(result.RSLT.empty());
+  ASSERT_EQ(result.rows.size(), result.RSLT.size());
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    EXPECT_EQ(result.rows[i][kdCAPSIndexColumn], std::to_string(i));
+    EXPECT_EQ(result.rows[i][kdCAPSNameColumn], result.RSLT[i].EnzName);
+    EXPECT_EQ(result.rows[i][kdCAPSTargetColumn], result.RSLT[i].TargetSite);
+  }
+}
+
 TEST_F(SessionJobs, AnEnzymeFileOfAnotherKindIsRefusedNamingItOnce) {
   Workspace workspace;
   std::string target = randomBases(1000, 3);
