@@ -160,20 +160,22 @@ TEST_F(dCAPSWindowTest, RefusalsShowTheirMessageAndKeepThePreviousResults) {
   EXPECT_EQ(list().rowCount(), rows);
 }
 
-TEST_F(dCAPSWindowTest, AnUnusableEnzymeListFailsTheRunAndKeepsThePreviousResults) {
-  window_.setTarget("Snp", QString::fromStdString(markedTarget()));
-  analyse("g");
-  const int rows = list().rowCount();
-  ASSERT_GT(rows, 0);
-  // The user's saved enzyme list is the one searched, when it is there.
-  const std::filesystem::path enzymes = folder_.path().toStdString() + "/enzymes.txt";
+// The search takes the enzyme list the user keeps; one that cannot be read is told about once
+// and the search goes on with the REBASE enzymes rather than with none.
+TEST_F(dCAPSWindowTest, AnUnusableSavedEnzymeListIsToldAndTheRebaseEnzymesAreSearched) {
+  const std::filesystem::path enzymes = folder_.path().toStdString() + "/enzymes.qrl";
   saveFileAtomically(enzymes, "not an enzyme list\n");
   state_.preferences().RestrictionEnzymeSaveInfo = fileReference(enzymes);
+  window_.setTarget("Snp", QString::fromStdString(markedTarget()));
   dialogs_.told.clear();
   analyse("g");
   ASSERT_EQ(dialogs_.told.size(), 1U);
-  EXPECT_EQ(dialogs_.told[0], "Oups! Something goes wrong!");
-  EXPECT_EQ(list().rowCount(), rows);
+  EXPECT_TRUE(dialogs_.told[0].contains("enzymes.qrl")) << dialogs_.told[0].toStdString();
+  EXPECT_GT(list().rowCount(), 0);
+  // Told once: the list is not read again at the next search.
+  dialogs_.told.clear();
+  analyse("g");
+  EXPECT_TRUE(dialogs_.told.empty());
 }
 
 TEST_F(dCAPSWindowTest, ACancelledRunKeepsThePreviousResults) {
