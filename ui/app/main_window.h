@@ -58,6 +58,8 @@ class AmpliconArea;
 class ResultsHint;
 class DesignWindow;
 class ExportOptionsDialog;
+class HelpWindow;
+class AboutDialog;
 
 // The application's one main window: the target, the primer list and the information panel
 // in three tabs above, the map and the run controls below a splitter. It holds the widgets
@@ -207,6 +209,9 @@ class MainWindow : public QMainWindow {
   // The ticked primers against themselves and each other, in the information panel.
   void CheckDimerMain();
   void showAbout();
+  // The user guide and the issue page, from the Help menu.
+  void showHelp();
+  void sendFeedback();
   // The primer design window, made the first time it is asked for.
   void showDesignWindow();
   void addDesignedPrimers(const std::vector<DesignedPrimerEntry>& primers);
@@ -253,6 +258,8 @@ class MainWindow : public QMainWindow {
   ColorCodesWindow* families_ = nullptr;
   DesignWindow* designWindow_ = nullptr;
   PreferencesWindow* prefWindow_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;
+  AboutDialog* aboutDialog_ = nullptr;
   QPlainTextEdit* infoField_ = nullptr;
   InformationPanel* information_ = nullptr;
   splitter* splitter_ = nullptr;

@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "engine/app_version.h"
+#include "engine/app_links.h"
 #include "engine/sequence/sequence_ops.h"
 #include "ui/app/main_window.h"
 #include "ui/app/menu_bar.h"
+#include "ui/app/window_menu.h"
+#include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/search_dialog.h"
 #include "ui/map/match_symbols_overlay.h"
 #include "ui/models/primer_list_model.h"
@@ -20,6 +22,7 @@
 #include "ui/widgets/primer_list_view.h"
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/preferences_window.h"
 
 namespace quillon::ui {
@@ -51,8 +54,7 @@ bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
 // enzymes, markers, preferences, printing, help): offered only once they do something, so no
 // item of the bar is a dead end.
 bool isAwaitingItsWindow(const std::string& name) {
-  static constexpr const char* kAwaiting[] = {"dCAPSmenu", "REMenu", "QuillonHelpMenu",
-                                              "FeedbackMenu"};
+  static constexpr const char* kAwaiting[] = {"dCAPSmenu", "REMenu"};
   return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
 }
 
@@ -156,6 +158,10 @@ bool MainWindow::runCommand(const std::string& name) {
     prefWindow_->ShowMe();
   } else if (name == "AboutMenu") {
     showAbout();
+  } else if (name == "QuillonHelpMenu") {
+    showHelp();
+  } else if (name == "FeedbackMenu") {
+    sendFeedback();
   } else if (name == "ActivateHElpTagsMenu") {
     toggleHelpTags();
   } else if (name == "FileQuit") {
@@ -274,10 +280,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showAbout() {
-  state_.dialogs().tell(
-      this, "Quillon " + QString::fromStdString(getAppVersionNumber()),
-      tr("In-silico PCR, primer lists, primer design and CAPS/dCAPS markers for molecular "
-         "biologists."));
+  if (!aboutDialog_) {
+    aboutDialog_ = new AboutDialog(state_.texts(), state_.dialogs(), state_.urlOpener(), this);
+  }
+  aboutDialog_->show();
+  aboutDialog_->raise();
+  aboutDialog_->activateWindow();
+}
+
+void MainWindow::showHelp() {
+  if (!helpWindow_) {
+    helpWindow_ = new HelpWindow(state_.texts(), state_.dialogs(), this);
+    windowMenu_->track(helpWindow_);
+  }
+  helpWindow_->ShowMe();
+}
+
+void MainWindow::sendFeedback() {
+  openInBrowser(state_.texts(), state_.dialogs(), state_.urlOpener(),
+                QString::fromUtf8(kIssuesPageUrl.data(), kIssuesPageUrl.size()), this);
 }
 
 void MainWindow::toggleHelpTags() {
