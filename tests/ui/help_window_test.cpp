@@ -94,9 +94,12 @@ TEST_F(HelpWindowTest, FindHighlightsEveryOccurrenceAndStepsThroughThemRoundTheE
   }
   for (int step = 1; step < expected; ++step) EXPECT_GT(starts[step], starts[step - 1]);
   EXPECT_EQ(starts.back(), starts.front());
+  EXPECT_EQ(help_->currentOccurrence(), 1);
+  EXPECT_EQ(help_->findChild<QLabel*>("HelpFindStatus")->text(), QString("1 / %1").arg(expected));
 
   EXPECT_TRUE(help_->find("dcaps", /*backwards=*/true));
   EXPECT_EQ(help_->browser()->textCursor().selectionStart(), starts[expected - 1]);
+  EXPECT_EQ(help_->currentOccurrence(), expected);
 }
 
 TEST_F(HelpWindowTest, AWordNotInTheGuideHighlightsNothingAndSaysSo) {

@@ -118,6 +118,7 @@ bool HelpWindow::find(const QString& text, bool backwards) {
   }
   browser_->setExtraSelections(marks);
   highlights_ = static_cast<int>(marks.size());
+  current_ = 0;
   if (marks.isEmpty()) {
     browser_->moveCursor(QTextCursor::Start);
     return false;
@@ -129,6 +130,9 @@ bool HelpWindow::find(const QString& text, bool backwards) {
     browser_->moveCursor(backwards ? QTextCursor::End : QTextCursor::Start);
     browser_->find(text, flags);
   }
+  const int at = browser_->textCursor().selectionStart();
+  while (current_ < highlights_ && marks[current_].cursor.selectionStart() < at) ++current_;
+  ++current_;
   return true;
 }
 
@@ -136,7 +140,7 @@ void HelpWindow::findFromField(bool backwards) {
   const QString text = findField_->text();
   const bool found = find(text, backwards);
   findStatus_->setText(text.isEmpty() ? QString()
-                       : found        ? QString::number(highlights_) + " ×"
+                       : found        ? QString("%1 / %2").arg(current_).arg(highlights_)
                                       : "\"" + text + "\" " + qText(texts_, "TpasTrouve"));
 }
 

@@ -43,6 +43,8 @@ class HelpWindow : public QWidget {
   bool find(const QString& text, bool backwards = false);
   // How many occurrences the last search highlighted.
   int highlightCount() const { return highlights_; }
+  // The rank, from 1, of the selected occurrence among them; 0 when none is selected.
+  int currentOccurrence() const { return current_; }
   // Prints the guide when the user confirms the print dialog.
   void print();
 
@@ -58,6 +60,7 @@ class HelpWindow : public QWidget {
   QLineEdit* findField_ = nullptr;
   QLabel* findStatus_ = nullptr;
   int highlights_ = 0;
+  int current_ = 0;
   std::unique_ptr<QPrinter> printer_;
 };
 
