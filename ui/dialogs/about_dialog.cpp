@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -83,7 +84,14 @@ AboutDialog::AboutDialog(const LocalizedTexts& texts, UserDialogs& dialogs, UrlO
   QFont small = note->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   note->setFont(small);
-  note->setEnabled(false);
+  // A quieter colour than the text, from the palette so that dark themes stay readable.
+  QPalette quiet = note->palette();
+  const QColor text = quiet.color(QPalette::WindowText);
+  const QColor back = quiet.color(QPalette::Window);
+  quiet.setColor(QPalette::WindowText, QColor((text.red() * 3 + back.red() * 2) / 5,
+                                              (text.green() * 3 + back.green() * 2) / 5,
+                                              (text.blue() * 3 + back.blue() * 2) / 5));
+  note->setPalette(quiet);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* updates =
