@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -137,11 +139,39 @@ TEST_F(HelpWindowTest, AContentsLinkScrollsToItsSection) {
   }
 }
 
-TEST_F(HelpWindowTest, PrintGoesThroughThePrintDialog) {
-  showHelp("en");
-  dialogs_.printings.push_back(false);
-  help_->findChild<QPushButton*>("HelpPrintButton")->click();
-  EXPECT_TRUE(dialogs_.printings.empty());
+// Prints to a PDF file when the print dialog is confirmed, as a user choosing "Save as PDF".
+class PdfPrintingDialogs : public ScriptedDialogs {
+ public:
+  explicit PdfPrintingDialogs(QString file) : file_(std::move(file)) {}
+  bool choosePrinting(QWidget* over, QPrinter& printer) override {
+    if (!ScriptedDialogs::choosePrinting(over, printer)) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file_);
+    return true;
+  }
+
+ private:
+  QString file_;
+};
+
+TEST(HelpWindowPrinting, PrintsTheGuideOnlyWhenThePrintDialogIsConfirmed) {
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("guide.pdf");
+  PdfPrintingDialogs dialogs(pdf);
+  const LocalizedTexts texts;
+  HelpWindow help(texts, dialogs);
+  auto* print = help.findChild<QPushButton*>("HelpPrintButton");
+
+  dialogs.printings = {false};
+  print->click();
+  EXPECT_TRUE(dialogs.printings.empty());
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+
+  dialogs.printings = {true};
+  print->click();
+  EXPECT_TRUE(dialogs.printings.empty());
+  // Several pages of text, not an empty document.
+  EXPECT_GT(QFileInfo(pdf).size(), 10000);
 }
 
 TEST(AboutDialogTest, ShowsTheVersionAndChecksForUpdatesOnTheProjectPage) {
