@@ -10,6 +10,7 @@
 #include "engine/session/enzyme_list_session.h"
 #include "engine/session/workspace.h"
 #include "engine/texts/localized_texts.h"
+#include "ui/app/url_opener.h"
 #include "ui/dialogs/user_dialogs.h"
 
 namespace quillon::ui {
@@ -27,6 +28,9 @@ class AppState {
   const LocalizedTexts& texts() const { return texts_; }
   QString text(const char* key) const;
   UserDialogs& dialogs() { return dialogs_; }
+  // Opens web addresses in the browser; tests put a recorder in its place.
+  UrlOpener& urlOpener() { return urlOpener_ ? *urlOpener_ : desktopUrlOpener_; }
+  void useUrlOpener(UrlOpener& opener) { urlOpener_ = &opener; }
 
   // Reads the preferences file of this version (copied first from the newest older one) and
   // tells the user what went wrong with it. A file of a newer version asks whether to quit
@@ -64,6 +68,8 @@ class AppState {
  private:
   LocalizedTexts texts_;
   UserDialogs& dialogs_;
+  DesktopUrlOpener desktopUrlOpener_;
+  UrlOpener* urlOpener_ = nullptr;  // null: the desktop's browser
   std::filesystem::path preferencesFolder_;
   std::filesystem::path preferencesFile_;
   Preferences preferences_;

@@ -59,6 +59,8 @@ class ResultsHint;
 class DesignWindow;
 class dCAPSWindow;
 class ExportOptionsDialog;
+class HelpWindow;
+class AboutDialog;
 
 // The application's one main window: the target, the primer list and the information panel
 // in three tabs above, the map and the run controls below a splitter. It holds the widgets
@@ -214,6 +216,9 @@ class MainWindow : public QMainWindow {
   // The ticked primers against themselves and each other, in the information panel.
   void CheckDimerMain();
   void showAbout();
+  // The user guide and the issue page, from the Help menu.
+  void showHelp();
+  void sendFeedback();
   // The primer design window, made the first time it is asked for.
   void showDesignWindow();
   // The enzyme list window, made the first time it is asked for and then only hidden.
@@ -265,6 +270,8 @@ class MainWindow : public QMainWindow {
   DesignWindow* designWindow_ = nullptr;
   dCAPSWindow* dcapsWindow_ = nullptr;  // closing it deletes it, with its results
   PreferencesWindow* prefWindow_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;
+  AboutDialog* aboutDialog_ = nullptr;
   QPlainTextEdit* infoField_ = nullptr;
   InformationPanel* information_ = nullptr;
   splitter* splitter_ = nullptr;

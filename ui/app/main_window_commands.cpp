@@ -7,12 +7,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
-#include <algorithm>
 
-#include "engine/app_version.h"
+#include "engine/app_links.h"
 #include "engine/sequence/sequence_ops.h"
 #include "ui/app/main_window.h"
 #include "ui/app/menu_bar.h"
+#include "ui/app/window_menu.h"
+#include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/search_dialog.h"
 #include "ui/map/match_symbols_overlay.h"
 #include "ui/models/primer_list_model.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
 #include "ui/windows/dcaps_window.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/preferences_window.h"
 
 namespace quillon::ui {
@@ -47,14 +49,6 @@ std::string trackedNameOf(QWidget* widget) {
 }
 
 bool clipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
-
-// The commands of the bar whose windows are still to come (import and export, sorts, design,
-// enzymes, markers, preferences, printing, help): offered only once they do something, so no
-// item of the bar is a dead end.
-bool isAwaitingItsWindow(const std::string& name) {
-  static constexpr const char* kAwaiting[] = {"QuillonHelpMenu", "FeedbackMenu"};
-  return std::ranges::find(kAwaiting, name) != std::end(kAwaiting);
-}
 
 }  // namespace
 
@@ -109,11 +103,7 @@ MenuState MainWindow::menuState() const {
 }
 
 MenuAvailability MainWindow::EnableMenuItemsMethod() const {
-  MenuAvailability items = quillon::EnableMenuItemsMethod(menuState());
-  for (auto& [name, enabled] : items) {
-    if (isAwaitingItsWindow(name)) enabled = false;
-  }
-  return items;
+  return quillon::EnableMenuItemsMethod(menuState());
 }
 
 void MainWindow::applyAvailability(const MenuAvailability& items) {
@@ -162,6 +152,10 @@ bool MainWindow::runCommand(const std::string& name) {
     prefWindow_->ShowMe();
   } else if (name == "AboutMenu") {
     showAbout();
+  } else if (name == "QuillonHelpMenu") {
+    showHelp();
+  } else if (name == "FeedbackMenu") {
+    sendFeedback();
   } else if (name == "ActivateHElpTagsMenu") {
     toggleHelpTags();
   } else if (name == "FileQuit") {
@@ -282,10 +276,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showAbout() {
-  state_.dialogs().tell(
-      this, "Quillon " + QString::fromStdString(getAppVersionNumber()),
-      tr("In-silico PCR, primer lists, primer design and CAPS/dCAPS markers for molecular "
-         "biologists."));
+  if (!aboutDialog_) {
+    aboutDialog_ = new AboutDialog(state_.texts(), state_.dialogs(), state_.urlOpener(), this);
+  }
+  aboutDialog_->show();
+  aboutDialog_->raise();
+  aboutDialog_->activateWindow();
+}
+
+void MainWindow::showHelp() {
+  if (!helpWindow_) {
+    helpWindow_ = new HelpWindow(state_.texts(), state_.dialogs(), this);
+    windowMenu_->track(helpWindow_);
+  }
+  helpWindow_->ShowMe();
+}
+
+void MainWindow::sendFeedback() {
+  openInBrowser(state_.texts(), state_.dialogs(), state_.urlOpener(),
+                QString::fromUtf8(kIssuesPageUrl.data(), kIssuesPageUrl.size()), this);
 }
 
 void MainWindow::toggleHelpTags() {
