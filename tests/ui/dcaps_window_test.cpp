@@ -183,14 +183,21 @@ TEST_F(dCAPSWindowTest, ACancelledRunKeepsThePreviousResults) {
   analyse("g");
   const std::vector<dCAPS_result> before = markers()->results();
   ASSERT_FALSE(before.empty());
-  dialogs_.answer(1, "c");
-  ASSERT_TRUE(window_.runCommand("dCAPSmenu"));
-  ASSERT_TRUE(markers()->isAnalysing());
-  // Pressed before the worker can have read the enzymes.
-  markers()->findChild<ProgressWindow*>()->cancelButton()->click();
-  ASSERT_TRUE(waitUntil([this] { return !markers()->isAnalysing(); }, 60'000));
-  EXPECT_TRUE(markers()->results() == before);
-  EXPECT_EQ(list().rowCount(), static_cast<int>(before.size()));
+  // A worker that ends before the Cancel reaches it delivers its results (its work is done),
+  // so a busy machine may need a few tries; "c" gives other rows than "g", so results equal
+  // to the previous ones can only come from a cancelled run.
+  bool cancelled = false;
+  for (int attempt = 0; attempt < 20 && !cancelled; ++attempt) {
+    if (markers()->results() != before) analyse("g");
+    dialogs_.answer(1, "c");
+    ASSERT_TRUE(window_.runCommand("dCAPSmenu"));
+    ASSERT_TRUE(markers()->isAnalysing());
+    markers()->findChild<ProgressWindow*>()->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([this] { return !markers()->isAnalysing(); }, 60'000));
+    cancelled = markers()->results() == before;
+    EXPECT_EQ(list().rowCount(), static_cast<int>(markers()->results().size()));
+  }
+  EXPECT_TRUE(cancelled);
   EXPECT_TRUE(dialogs_.told.empty());
 }
 
