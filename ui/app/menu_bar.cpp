@@ -84,7 +84,7 @@ MainMenuBar::MainMenuBar(const LocalizedTexts& texts, QWidget* parent) : QMenuBa
 
   QMenu* help = addTopMenu(t("MHelp"), "HelpMenu");
   addItem(help, "QuillonHelpMenu", t("MQuillonHelp"), QKeySequence::HelpContents);
-  addItem(help, "FeedbackMenu", tr("Send feedback..."));
+  addItem(help, "FeedbackMenu", t("MFeedback"));
   QAction* helpTags = addItem(help, "ActivateHElpTagsMenu", t("MActivateHelpTags"));
   helpTags->setCheckable(true);
   help->addSeparator();
