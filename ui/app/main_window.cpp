@@ -313,10 +313,8 @@ void MainWindow::updateResultsHint() {
   const auto target = state_.workspace().target();
   resultsHint_->setHint(
       target && target->length() > 0
-          ? tr("Tick primers in the Primer list, then press Run PCR: their sites show on the map "
-               "above and the amplicons here.")
-          : tr("Open a target sequence (Ctrl+O) or paste one into the Sequence tab, tick primers "
-               "in the Primer list, then press Run PCR."));
+          ? state_.text("TResultsHintTicking")
+          : state_.text("TResultsHintNoTarget"));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -23,7 +23,7 @@ PrimerDetailsPanel::PrimerDetailsPanel(PrimerListModel& model, const LocalizedTe
       comment_(new QPlainTextEdit(this)) {
   const QString captions[kEntries.size()] = {
       QStringLiteral("TM"), qt(texts.Mulltilinguisme("LGCpercent")),
-      qt(texts.Mulltilinguisme("LEndStability")), QStringLiteral("Complexity"),
+      qt(texts.Mulltilinguisme("LEndStability")), qt(texts.Mulltilinguisme("LComplexity")),
       qt(texts.Mulltilinguisme("TDimerFormation"))};
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
