@@ -81,7 +81,6 @@ TEST_F(DesignWindowTest, InconsistentFieldsAreRefusedWithTheirMessage) {
   };
   const Case cases[] = {
       {&DesignWindow::LminField, "26", "The primer lengths end before they start."},
-      {&DesignWindow::PairNumberField, "0", "The number of pairs kept must lie between"},
       {&DesignWindow::xBmaxEditField, "5000", "The reverse zone: position 5000 is past the end"},
   };
   for (const Case& c : cases) {
@@ -95,6 +94,15 @@ TEST_F(DesignWindowTest, InconsistentFieldsAreRefusedWithTheirMessage) {
     (window_->*c.field)->setText(before);
   }
   EXPECT_EQ(window_->ListBox1->rowCount(), 0);
+}
+
+// Find pressed while a criterion still has the focus reads it within its range, as leaving
+// the field would have shown it: no search with zero pairs kept.
+TEST_F(DesignWindowTest, ACriterionStillBeingTypedIsReadWithinItsRange) {
+  window_->PairNumberField->setText("0");
+  searchAndWait();
+  EXPECT_EQ(window_->rows().size(), 1u) << window_->SearchPrimersInfos->text().toStdString();
+  EXPECT_TRUE(dialogs_.told.empty());
 }
 
 TEST_F(DesignWindowTest, TheSelectionFillsTheZonesWithItsMargins) {

@@ -57,13 +57,14 @@ void NumberRangeEditField::setRange(std::int64_t min, std::int64_t max) {
 
 std::int64_t NumberRangeEditField::value() const { return text().toLongLong(); }
 
+std::int64_t NumberRangeEditField::valueWithinRange() const {
+  return text().isEmpty() ? 0 : std::clamp(value(), min_, std::max(min_, max_));
+}
+
 void NumberRangeEditField::setValue(std::int64_t value) { setText(QString::number(value)); }
 
 void NumberRangeEditField::focusOutEvent(QFocusEvent* event) {
-  if (!text().isEmpty()) {
-    if (value() > max_) setValue(max_);
-    if (value() < min_) setValue(min_);
-  }
+  if (!text().isEmpty() && valueWithinRange() != value()) setValue(valueWithinRange());
   QLineEdit::focusOutEvent(event);
 }
 
@@ -427,12 +428,14 @@ void DesignWindow::margeSelectionField_TextChange() {
 
 DesignParameters DesignWindow::parameters() const {
   DesignParameters p;
-  p.Lmin = LminField->value();
-  p.Lmax = LmaxEditField->value();
-  p.dTM = dTMField->value();
-  p.Qmin = QminField->value();
-  p.GCclamp = GCclampField->value();
-  p.Npairs = PairNumberField->value();
+  // The criteria have fixed ranges; the zones are checked against the target by the run,
+  // which names a position past its end rather than moving it.
+  p.Lmin = LminField->valueWithinRange();
+  p.Lmax = LmaxEditField->valueWithinRange();
+  p.dTM = dTMField->valueWithinRange();
+  p.Qmin = QminField->valueWithinRange();
+  p.GCclamp = GCclampField->valueWithinRange();
+  p.Npairs = PairNumberField->valueWithinRange();
   p.xFmin = xFminEditField->value();
   p.xFmax = xFmaxEditField->value();
   p.xBmin = xBminEditField->value();

@@ -39,8 +39,11 @@ class NumberRangeEditField : public QLineEdit {
   void setRange(std::int64_t min, std::int64_t max);
   std::int64_t MinRange() const { return min_; }
   std::int64_t MaxRange() const { return max_; }
-  // The value the search reads: 0 for an empty field.
+  // The value as typed: 0 for an empty field.
   std::int64_t value() const;
+  // The value brought into the range, as leaving the field would: what a criterion with a
+  // fixed range is read as, even when Find is pressed while the field still has the focus.
+  std::int64_t valueWithinRange() const;
   void setValue(std::int64_t value);
   // Marks the value as in conflict with another field (red), or clears the mark.
   void setConflict(bool conflict);
