@@ -315,6 +315,18 @@ TEST_F(DesignWindowTest, AnImposedPrimersCautionIsAskedBeforeTheSearch) {
       << window_->SearchPrimersInfos->text().toStdString();
 }
 
+// A proposed sequence can be edited before it is added (a 5' tail here); the figures cannot.
+TEST_F(DesignWindowTest, AnEditedSequenceIsAddedAsEdited) {
+  searchAndWait();
+  ASSERT_FALSE(window_->rows().empty());
+  const std::string tailed = "gaattc" + cell(0, 0);
+  window_->ListBox1->item(0, 0)->setText(QString::fromStdString(tailed));
+  EXPECT_FALSE(window_->ListBox1->item(0, 1)->flags() & Qt::ItemIsEditable);
+  addRow(0);
+  ASSERT_EQ(added_.size(), 2u);
+  EXPECT_EQ(added_[0].sequence, tailed);
+}
+
 // The main window shows the design window from its menu and takes the primers it hands over
 // as new ticked rows of its list, named and commented.
 TEST(DesignWindowInMainWindow, DesignedPrimersEnterTheListTicked) {

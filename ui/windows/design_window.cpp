@@ -100,6 +100,8 @@ void ImposedPrimerField::editPasteComplement() {
 namespace {
 
 constexpr int kResultColumns = 10;
+constexpr int kForwardSequenceColumn = 0;
+constexpr int kReverseSequenceColumn = 4;
 // The preferences' entry for the result list's text size.
 constexpr const char* kResultFontKey = "DesignedPrimer";
 // Below this the rows cannot be read at all.
@@ -249,7 +251,10 @@ void DesignWindow::build() {
                                        text("TReversePrimer"), "Pos.", "TM", "Q", "Length ", "Q"});
   ListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The two sequences can be edited (a tail added, a base trimmed) before they are added, and
+  // their text selected and copied; the figures beside them stay those of the search.
+  ListBox1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  connect(ListBox1, &QTableWidget::itemChanged, this, &DesignWindow::sequenceCellEdited);
   ListBox1->verticalHeader()->hide();
   ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ListBox1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -508,12 +513,17 @@ void DesignWindow::SearchPrimers() {
 
 void DesignWindow::showResult(DesignRunResult&& result) {
   rows_ = std::move(result.rows);
+  const QSignalBlocker filling(ListBox1);
   ListBox1->clearContents();
   ListBox1->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
     const QStringList fields = QString::fromStdString(rows_[row]).split('\t');
     for (int column = 0; column < std::min<int>(kResultColumns, fields.size()); ++column) {
-      ListBox1->setItem(row, column, new QTableWidgetItem(fields[column]));
+      auto* item = new QTableWidgetItem(fields[column]);
+      if (column != kForwardSequenceColumn && column != kReverseSequenceColumn) {
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      }
+      ListBox1->setItem(row, column, item);
     }
   }
   SearchPrimersInfos->setText(QString::fromStdString(result.summary));
@@ -537,6 +547,17 @@ void DesignWindow::searchEnded() {
   flagSearchPrimers = true;
   PushButton1->setEnabled(false);
   PushButton2->setEnabled(!ListBox1->selectionModel()->selectedRows().isEmpty());
+}
+
+void DesignWindow::sequenceCellEdited(QTableWidgetItem* item) {
+  const int row = item->row();
+  const int column = item->column();
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  if (column != kForwardSequenceColumn && column != kReverseSequenceColumn) return;
+  QStringList fields = QString::fromStdString(rows_[row]).split('\t');
+  if (column >= fields.size()) return;
+  fields[column] = item->text().trimmed();
+  rows_[row] = fields.join('\t').toStdString();
 }
 
 void DesignWindow::AddToPrimerList() {

@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class QToolButton;
 
 namespace quillon::ui {
@@ -154,6 +155,8 @@ class DesignWindow : public QWidget {
 
  private:
   void build();
+  // A sequence cell edited by the user: the row's primer is added as edited.
+  void sequenceCellEdited(QTableWidgetItem* item);
   // A caution about the imposed primer: true when the user answers "Continue".
   bool askToContinue(const QString& caution);
   void fieldChanged(bool generalCriterion);
