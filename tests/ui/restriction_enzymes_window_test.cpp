@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -219,6 +220,37 @@ TEST_F(RestrictionEnzymesWindowTest, TheQuitAsksAboutTheListAndACancelStopsIt) {
   EXPECT_TRUE(main.closeDocuments());
   EXPECT_TRUE(LoadRE_File(readWholeFile(mine), "mine.qrl").database.REArray[0].InStock);
   EXPECT_EQ(state_.preferences().RestrictionEnzymeSaveInfo, mine.string());
+}
+
+// The window's own bar: Save only with unsaved ticks, Reinitialize with a file or ticks, and a
+// Window menu copied afresh from the main one, this window checked, each entry bringing its
+// window forward.
+TEST_F(RestrictionEnzymesWindowTest, ItsMenusFollowTheListAndTheOpenWindows) {
+  RestrictionEnzymesWindow& window = open();
+  QWidget other;
+  other.setWindowTitle("Other window");
+  windows_.track(&other);
+  other.show();
+  auto* file = window.menuBar()->actions().at(0)->menu();
+  auto* save = window.findChild<QAction*>("MenuSaveRE");
+  auto* reinit = window.findChild<QAction*>("MenuReinitRE");
+  emit file->aboutToShow();
+  EXPECT_FALSE(save->isEnabled());
+  EXPECT_FALSE(reinit->isEnabled());
+  window.list()->model()->setData(window.list()->model()->index(0, 6), Qt::Checked,
+                                  Qt::CheckStateRole);
+  emit file->aboutToShow();
+  EXPECT_TRUE(save->isEnabled());
+  EXPECT_TRUE(reinit->isEnabled());
+
+  auto* windowMenu = window.findChild<QMenu*>("WindowMenu");
+  for (int twice = 0; twice < 2; ++twice) emit windowMenu->aboutToShow();
+  const QList<QAction*> entries = windowMenu->actions();
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0]->text(), window.windowTitle().remove("[*]"));
+  EXPECT_TRUE(entries[0]->isChecked());
+  EXPECT_EQ(entries[1]->text(), "Other window");
+  EXPECT_FALSE(entries[1]->isChecked());
 }
 
 }  // namespace

@@ -4,6 +4,15 @@
 #include <QEvent>
 
 namespace quillon::ui {
+namespace {
+
+// The window's title without Qt's modified-mark placeholder, which only the title bar turns
+// into a mark.
+QString entryText(const QWidget* window) {
+  return window->windowTitle().remove(QStringLiteral("[*]"));
+}
+
+}  // namespace
 
 WindowMenuList::WindowMenuList(QMenu* menu, QObject* parent) : QObject(parent), menu_(menu) {}
 
@@ -33,7 +42,7 @@ bool WindowMenuList::eventFilter(QObject* watched, QEvent* event) {
       checkActive();
       break;
     case QEvent::WindowTitleChange:
-      if (QAction* entry = entryOf(window)) entry->setText(window->windowTitle());
+      if (QAction* entry = entryOf(window)) entry->setText(entryText(window));
       break;
     default:
       break;
@@ -43,7 +52,7 @@ bool WindowMenuList::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowMenuList::addEntry(QWidget* window) {
   if (!menu_ || entryOf(window)) return;
-  QAction* entry = menu_->addAction(window->windowTitle());
+  QAction* entry = menu_->addAction(entryText(window));
   entry->setCheckable(true);
   entry->setData(QVariant::fromValue(static_cast<QObject*>(window)));
   connect(entry, &QAction::triggered, window, [window] {

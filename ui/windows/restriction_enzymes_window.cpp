@@ -104,7 +104,7 @@ void RestrictionEnzymesWindow::buildControls() {
 void RestrictionEnzymesWindow::buildMenus() {
   auto* bar = new QMenuBar(this);
   setMenuBar(bar);
-  QMenu* file = bar->addMenu("&File");
+  QMenu* file = bar->addMenu(state_.text("MFile"));
   const auto add = [this, file](const char* name, const QString& caption,
                                 const QKeySequence& shortcut) {
     QAction* item = file->addAction(caption);
@@ -121,7 +121,7 @@ void RestrictionEnzymesWindow::buildMenus() {
     connect(item, &QAction::triggered, this, [this, name = name] { runCommand(name); });
   }
   file->addSeparator();
-  QAction* quit = add("FileQuit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QAction* quit = add("FileQuit", state_.text("MQuitter"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, &RestrictionEnzymesWindow::quitRequested);
   connect(file, &QMenu::aboutToShow, this, &RestrictionEnzymesWindow::applyAvailability);
