@@ -383,22 +383,27 @@ bool PrimerListBox::pasteIntoCell() {
   return true;
 }
 
+QString PrimerListBox::caption(const char* key) const {
+  // The Edit menu's own captions, without the ellipsis or the mnemonic of the bar.
+  return qt(texts_.Mulltilinguisme(key)).remove("...");
+}
+
 void PrimerListBox::showEditorMenu(QLineEdit* editor, const QPoint& at) {
   QMenu menu(this);
-  QAction* undoAction = menu.addAction(tr("Undo"), this, [this] { undo(); });
+  QAction* undoAction = menu.addAction(caption("MUndo"), this, [this] { undo(); });
   undoAction->setEnabled(canUndo());
   menu.addSeparator();
-  menu.addAction(tr("Cut"), this, [this, editor] {
+  menu.addAction(caption("MCouper"), this, [this, editor] {
     keepBuffer(editor);
     editor->cut();
   });
-  menu.addAction(tr("Copy"), editor, &QLineEdit::copy);
-  menu.addAction(tr("Paste"), this, [this] { pasteIntoCell(); });
-  menu.addAction(tr("Clear"), this, [this, editor] {
+  menu.addAction(caption("MCopier"), editor, &QLineEdit::copy);
+  menu.addAction(caption("MColler"), this, [this] { pasteIntoCell(); });
+  menu.addAction(caption("MEffacer"), this, [this, editor] {
     keepBuffer(editor);
     editor->del();
   });
-  menu.addAction(tr("Select All"), editor, &QLineEdit::selectAll);
+  menu.addAction(caption("MSelectAll"), editor, &QLineEdit::selectAll);
   menu.exec(editor->mapToGlobal(at));
 }
 
@@ -406,7 +411,7 @@ void PrimerListBox::showEditorMenu(QLineEdit* editor, const QPoint& at) {
 
 void PrimerListBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* undoAction = menu.addAction(tr("Undo"), this, [this] { undo(); });
+  QAction* undoAction = menu.addAction(caption("MUndo"), this, [this] { undo(); });
   undoAction->setEnabled(canUndo());
   menu.addSeparator();
   menu.addAction(

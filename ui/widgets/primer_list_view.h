@@ -128,8 +128,12 @@ class PrimerListBox : public QTableView {
   void moveEditor(int row, int column);
   void applyFontSize(int size);
 
+  // An Edit menu caption for the cell's own menus.
+  QString caption(const char* key) const;
+
   PrimerListModel& model_;
   PrimerListProxy proxy_;
+
   const LocalizedTexts& texts_;
   UserDialogs& dialogs_;
   std::function<std::optional<QString>()> emptyListFileName_;
