@@ -104,7 +104,7 @@ void BM_PcrSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_PcrSearch)
     ->ArgNames({"primers", "preset"})
-    ->ArgsProduct({{200, 4000}, {0, 1, 2}})
+    ->ArgsProduct({{200, 2000, 4000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
