@@ -91,8 +91,7 @@ void BM_PcrSearch(benchmark::State& state) {
   static IndexedTarget target(genome(kGenomeLength));
   const CheckedPrimers rows = checked(primers(kGenomeLength, state.range(0)));
   const PcrSearchSettings settings = settingsFor(state.range(1), 2);
-  const std::int64_t seedSize =
-      effectiveSeedSize(settings.preset, std::ssize(rows), target.length());
+  const std::int64_t seedSize = effectiveSeedSize(settings);
   target.seedIndex(static_cast<int>(seedSize));
   std::int64_t matches = 0;
   resetPeakMemory();
@@ -105,7 +104,7 @@ void BM_PcrSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_PcrSearch)
     ->ArgNames({"primers", "preset"})
-    ->ArgsProduct({{200, 4000}, {0, 1, 2}})
+    ->ArgsProduct({{200, 2000, 4000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
@@ -142,8 +141,7 @@ void BM_PcrSearchRepeatFamily(benchmark::State& state) {
   const RepeatFamilyRun& run = repeatFamilyRun();
   static IndexedTarget target(run.genome);
   const PcrSearchSettings settings = settingsFor(state.range(0), 2);
-  const std::int64_t seedSize =
-      effectiveSeedSize(settings.preset, std::ssize(run.primers), target.length());
+  const std::int64_t seedSize = effectiveSeedSize(settings);
   target.seedIndex(static_cast<int>(seedSize));
   std::int64_t matches = 0;
   resetPeakMemory();

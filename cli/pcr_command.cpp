@@ -21,6 +21,7 @@ struct PcrOptions {
   std::string maxMatches = "0";
   std::string threads = "0";
   bool matches = false;
+  bool coarseSeeds = false;
 };
 
 std::string oneDecimal(double value) {
@@ -64,6 +65,7 @@ void runPcrCommand(const PcrOptions& options) {
   settings.maxMatches = readWholeNumber(options.maxMatches, "--max-matches", kMatchCountRange);
   settings.threads = readWholeNumber(options.threads, "--threads", kThreadCountRange);
   settings.matchesOnly = options.matches;
+  settings.coarseSeeds = options.coarseSeeds;
   checkPcrRun(settings);
 
   Workspace workspace;
@@ -107,6 +109,10 @@ void addPcrCommand(CLI::App& app) {
                       "output is the same for any number");
   command->add_flag("--matches", options->matches,
                     "Print the primer sites instead of the amplicons");
+  command->add_flag("--coarse-seeds", options->coarseSeeds,
+                    "Search with seeds of at least 10 bases instead of the preset's: faster on "
+                    "long targets, but sites without an exact stretch of 10 bases near the "
+                    "primer's 3' end are missed (the output names the choice)");
   command->callback([options] { runPcrCommand(*options); });
 }
 

@@ -126,12 +126,20 @@ void checkPcrSearchSettings(const PcrSearchSettings& settings) {
   if (settings.threads < 0) throw UserError("The number of threads must be 0 (all cores) or more.");
 }
 
-std::int64_t effectiveSeedSize(const MATCH_preset& preset, std::int64_t primerCount,
-                               std::int64_t targetLength) {
-  if (primerCount > kManyPrimers && targetLength > kLongTarget) {
-    return std::max(kLongSeed, preset.SeedSize);
-  }
-  return preset.SeedSize;
+std::int64_t effectiveSeedSize(const PcrSearchSettings& settings) {
+  const std::int64_t presetSeed = settings.preset.SeedSize;
+  return settings.coarseSeeds ? std::max(kCoarseSeedSize, presetSeed) : presetSeed;
+}
+
+std::string coarseSeedNotice(const PcrSearchSettings& settings) {
+  if (!settings.coarseSeeds) return {};
+  const std::int64_t used = effectiveSeedSize(settings);
+  std::string notice = "Coarse seeds: the search used seeds of " + std::to_string(used) +
+                       " bases (the preset \"" + settings.preset.Name + "\" names " +
+                       std::to_string(settings.preset.SeedSize) + ")";
+  if (used == settings.preset.SeedSize) return notice + ".";
+  return notice + "; sites without an exact stretch of " + std::to_string(used) +
+         " bases near the primer's 3' end are not reported.";
 }
 
 PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& primers,
@@ -139,7 +147,8 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
   checkPcrSearchSettings(settings);
   const auto primerCount = static_cast<std::int64_t>(primers.size());
   PcrSearchResult result;
-  result.seedSize = effectiveSeedSize(settings.preset, primerCount, target.length());
+  result.seedSize = effectiveSeedSize(settings);
+  result.seedNotice = coarseSeedNotice(settings);
   if (progress != nullptr) progress->start(primerCount);
   QueueAssembler assembler(primerCount, settings, progress, result);
   try {

@@ -22,24 +22,28 @@ struct PcrSearchSettings {
   std::int64_t MatchMaxNumber = 100;
   // Worker threads; 0 means one per core. Any number gives the same queue.
   std::int64_t threads = 0;
+  // Seeds of at least kCoarseSeedSize bases instead of the preset's: a long target is searched
+  // faster, at the cost of every site without an exact stretch that long near the primer's
+  // 3' end. A choice the run makes openly (the result names it), never made for it.
+  bool coarseSeeds = false;
   MatchQueueTexts texts;
 };
 
 // Throws UserError naming the first setting that cannot be used.
 void checkPcrSearchSettings(const PcrSearchSettings& settings);
 
-// Targets longer than this, searched with more primers than kManyPrimers, use seeds of at
-// least kLongSeed bases: short seeds hit a long target so often that a big primer list would
-// take minutes to score.
-inline constexpr std::int64_t kLongTarget = 70000;
-inline constexpr std::int64_t kManyPrimers = 2000;
-inline constexpr std::int64_t kLongSeed = 10;
+// The shortest seed of a search with coarse seeds.
+inline constexpr std::int64_t kCoarseSeedSize = 10;
 
-// The seed size a run of `primerCount` primers on a target of `targetLength` bases uses. The
-// enlargement holds for that run only: the preset itself is left as the user chose it, so a
-// later run with fewer primers searches as finely as before.
-std::int64_t effectiveSeedSize(const MATCH_preset& preset, std::int64_t primerCount,
-                               std::int64_t targetLength);
+// The seed size a run with these settings uses: the preset's, whatever the number of primers
+// and the length of the target, so that a primer has the same sites alone and in any list;
+// at least kCoarseSeedSize only when the settings ask for coarse seeds. The preset itself is
+// never changed.
+std::int64_t effectiveSeedSize(const PcrSearchSettings& settings);
+
+// The notice naming a run's coarse seeds (the seed size used and the preset's); empty when
+// the run used the preset's seed.
+std::string coarseSeedNotice(const PcrSearchSettings& settings);
 
 // How a search ended. The queue always ends with the end marker.
 enum class SearchStop {
@@ -56,6 +60,8 @@ struct PcrSearchResult {
   std::string warning;
   std::string errorMessage;   // for SearchStop::Error
   std::int64_t seedSize = 0;  // the seed size the run used
+  // coarseSeedNotice of the run's settings: empty unless the run chose coarse seeds.
+  std::string seedNotice;
 };
 
 // The PCR search over every checked primer, in their order: each primer's sites on both

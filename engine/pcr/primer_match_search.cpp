@@ -32,6 +32,14 @@ std::string partnerStrand(std::string_view primer) {
 // of starts, and a node-based set would allocate for each of them.
 class StartSet {
  public:
+  // Room for about `expected` starts from the outset: growing a table of tens of thousands
+  // of starts by doubling rehashes each of them several times.
+  explicit StartSet(std::int64_t expected) {
+    std::int64_t slots = 64;
+    while (slots < 2 * expected) slots *= 2;
+    slots_.assign(static_cast<std::size_t>(slots), kEmpty);
+  }
+
   // True when `start` was not there yet.
   bool insert(std::int64_t start) {
     if (2 * (count_ + 1) > std::ssize(slots_)) grow();
@@ -66,6 +74,16 @@ class StartSet {
   std::int64_t count_ = 0;
 };
 
+// About how many starts the seeds of one strand of a plain primer imply: each seed of a random
+// target hits once in 4^seedSize windows. Capped, so that a table sized from it stays small.
+std::int64_t expectedStarts(const PrimerSearchContext& context) {
+  constexpr std::int64_t kMostExpected = std::int64_t{1} << 18;
+  const std::int64_t seedSize = context.seeds.seedSize();
+  const auto windows = static_cast<std::int64_t>(context.seeds.target().size());
+  const std::int64_t perSeed = seedSize >= 30 ? 0 : windows >> (2 * seedSize);
+  return std::min(kMostExpected, (context.SeedSlide + 1) * (perSeed + 1));
+}
+
 // One strand of one primer: the seeds, their hits, the scoring of each new start.
 class StrandSearch {
  public:
@@ -78,7 +96,8 @@ class StrandSearch {
         backward_(backward),
         context_(context),
         progress_(progress),
-        sites_(sites) {}
+        sites_(sites),
+        starts_(expectedStarts(context)) {}
 
   // Every hit of every variant of the seed that starts at `seedStart` (1-based) in `strand`,
   // the primer or its reverse complement. False once cancelled.

@@ -87,6 +87,7 @@ TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress) {
   search.MatchMaxNumber = job.settings.maxMatches;
   search.threads = job.settings.threads;
   search.DegAnalysisLimit = job.quality.DegAnalysisLimit;
+  search.coarseSeeds = job.settings.coarseSeeds;
   checkPcrSearchSettings(search);
   progress.startPhase("Searching primer sites", primers.store.primerCount());
   const CheckedPrimers checked = checkedPrimersOf(primers.store.primers());
@@ -99,6 +100,7 @@ TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress) {
   PcrRunResult result;
   result.stop = found.stop;
   result.warnings = std::move(primers.notices);
+  if (!found.seedNotice.empty()) result.warnings.push_back(found.seedNotice);
   // The search passes over primers with more variants than the limit: say which.
   const std::string tooDegenerate = tooDegenerateNotice(
       tooDegeneratePrimers(checked, search.DegAnalysisLimit), search.DegAnalysisLimit);

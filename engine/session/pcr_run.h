@@ -32,6 +32,8 @@ struct PcrRunSettings {
   std::int64_t threads = 0;
   // Only the matches are wanted: no amplicon is paired or scored.
   bool matchesOnly = false;
+  // Faster, coarser seeds (PcrSearchSettings::coarseSeeds); the result's warnings name them.
+  bool coarseSeeds = false;
 };
 
 // Throws UserError naming the first setting that cannot be used, before any work.

@@ -178,6 +178,18 @@ TEST_F(PcrCommand, WarnsOnStandardErrorWhenTheMatchLimitStopsTheSearch) {
   EXPECT_EQ(result.err, "quillon-cli: Too much matches ! Skip 2 last checked primers!\n");
 }
 
+TEST_F(PcrCommand, NamesCoarseSeedsOnStandardErrorOnlyWhenAskedFor) {
+  const CliRun fine = run("--target phage.fa --primers primers.txt --matches");
+  EXPECT_EQ(fine.status, 0);
+  EXPECT_EQ(fine.err, "");
+  const CliRun coarse = run("--target phage.fa --primers primers.txt --matches --coarse-seeds");
+  EXPECT_EQ(coarse.status, 0);
+  EXPECT_NE(coarse.err.find("Coarse seeds: the search used seeds of 10 bases (the preset "
+                            "\"Smart\" names 6)"),
+            std::string::npos)
+      << coarse.err;
+}
+
 TEST_F(PcrCommand, RefusesBadFilesAndOptionsWithOneLineAndStatusTwo) {
   const std::vector<std::string> cases = {
       "--target missing.fa --primers primers.txt",

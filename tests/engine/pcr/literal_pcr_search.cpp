@@ -79,11 +79,9 @@ PcrSearchResult literalPcrSearch(std::string_view targetText, const CheckedPrime
   const std::string target = upper(targetText);
   const QKFastDNA fast(target);
   const auto n = static_cast<std::int64_t>(primers.size());
-  const std::int64_t targetLength = static_cast<std::int64_t>(target.size());
   PcrSearchResult result;
   result.seedSize = settings.preset.SeedSize;
-  if (n > 2000 && targetLength > 70000)
-    result.seedSize = std::max<std::int64_t>(10, result.seedSize);
+  if (settings.coarseSeeds) result.seedSize = std::max<std::int64_t>(10, result.seedSize);
   const ScoringTables tables(settings.preset);
   const Search search{target, fast, settings.preset, result.seedSize, tables, result.queue};
   const std::int64_t ss = result.seedSize;

@@ -189,7 +189,7 @@ TEST(PcrSearchEquivalence, SeedsOfMoreVariantsThanTargetWindowsEqualTheLiteralSe
   EXPECT_GT(records, 300);
 }
 
-TEST(PcrSearchEquivalence, EqualsTheLiteralSearchWhenManyPrimersEnlargeTheSeed) {
+TEST(PcrSearchEquivalence, EqualsTheLiteralSearchWithCoarseSeeds) {
   RandomInputs random(77);
   std::string target;
   while (target.size() <= 70000) target += random.target();
@@ -197,6 +197,7 @@ TEST(PcrSearchEquivalence, EqualsTheLiteralSearchWhenManyPrimersEnlargeTheSeed) 
   for (int p = 0; p < 2001; ++p) primers.push_back(testing::primerRow(random.primer(target), "P"));
   for (const int preset : {testing::kSmart, testing::kFastAndFurious}) {
     PcrSearchSettings settings = testing::standardSettings(preset);
+    settings.coarseSeeds = true;
     const PcrSearchResult literal = testing::literalPcrSearch(target, primers, settings);
     EXPECT_EQ(literal.seedSize, 10);
     EXPECT_GT(literal.queue.recordCount(), 200);

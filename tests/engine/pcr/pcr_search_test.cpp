@@ -223,33 +223,120 @@ TEST(PcrSearch, ReportsProgressPerPrimerAndAnswersCancel) {
   }
 }
 
-TEST(PcrSearch, EnlargesTheSeedForManyPrimersOnALongTargetForThatRunOnly) {
-  MATCH_preset preset = standardMatchPresets()[kSmart];
-  EXPECT_EQ(effectiveSeedSize(preset, 2001, 70001), 10);
-  EXPECT_EQ(effectiveSeedSize(preset, 2000, 70001), 6);
-  EXPECT_EQ(effectiveSeedSize(preset, 2001, 70000), 6);
-  preset.SeedSize = 12;
-  EXPECT_EQ(effectiveSeedSize(preset, 5000, 1000000), 12);
-
-  // A site whose only exact stretches are 9 bases long is found with seeds of 9 but not of 10.
+// A primer whose site on the target has exact stretches of at most 9 bases (two mismatches
+// cut it), planted at position 1002 of a random target just over 70 kb.
+struct WeakSiteTarget {
   std::string primer = randomBases(20, 21);
-  std::string site = primer;
-  for (const std::size_t at : {1u, 10u}) site[at] = site[at] == 'A' ? 'C' : 'A';
   std::string target = randomBases(70001, 22);
-  target.replace(1001, site.size(), site);
+  WeakSiteTarget() {
+    std::string site = primer;
+    for (const std::size_t at : {1u, 10u}) site[at] = site[at] == 'A' ? 'C' : 'A';
+    target.replace(1001, site.size(), site);
+  }
+};
+
+bool findsStart(const PcrSearchResult& result, std::int64_t start) {
+  for (const PrimerMatchQueueElement& record : result.queue.records()) {
+    if (record.targetStartMatch == start) return true;
+  }
+  return false;
+}
+
+TEST(PcrSearch, KeepsThePresetSeedForAnyListAndTargetSize) {
+  for (const int preset : {kSmart, kClassic, testing::kFastAndFurious}) {
+    const PcrSearchSettings settings = standardSettings(preset);
+    EXPECT_EQ(effectiveSeedSize(settings), settings.preset.SeedSize) << settings.preset.Name;
+    EXPECT_EQ(coarseSeedNotice(settings), "") << settings.preset.Name;
+  }
+
+  // The weak site is found by the 9-base seeds of the preset in a list far above 2,000
+  // primers on a target above 70 kb, and the run reports the preset's seed with no notice.
+  const WeakSiteTarget weak;
   PcrSearchSettings settings = standardSettings(testing::kFastAndFurious);
   settings.preset.WeakCutOff = 0;
   CheckedPrimers primers(2001, primerRow("ACGT", "short"));
-  primers.push_back(primerRow(primer, "P"));
-  IndexedTarget indexed(target);
+  primers.push_back(primerRow(weak.primer, "P"));
+  IndexedTarget indexed(weak.target);
   const PcrSearchResult many = RunPCR_Thread(indexed, primers, settings);
-  EXPECT_EQ(many.seedSize, 10);
+  EXPECT_EQ(many.seedSize, 9);
+  EXPECT_EQ(many.seedNotice, "");
+  EXPECT_TRUE(findsStart(many, 1002));
+}
+
+TEST(PcrSearch, CoarseSeedsAreAChoiceOfTheRunThatItsResultNames) {
+  const struct {
+    std::int64_t presetSeed;
+    std::int64_t used;
+  } cases[] = {{6, 10}, {9, 10}, {10, 10}, {12, 12}};
+  for (const auto& c : cases) {
+    PcrSearchSettings settings = standardSettings(kSmart);
+    settings.coarseSeeds = true;
+    settings.preset.SeedSize = c.presetSeed;
+    EXPECT_EQ(effectiveSeedSize(settings), c.used) << c.presetSeed;
+    const std::string notice = coarseSeedNotice(settings);
+    EXPECT_NE(notice.find("seeds of " + std::to_string(c.used) + " bases"), std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("names " + std::to_string(c.presetSeed) + ")"), std::string::npos)
+        << notice;
+    EXPECT_EQ(notice.find("not reported") != std::string::npos, c.used != c.presetSeed) << notice;
+  }
+
+  // With coarse seeds the weak site is lost, the run says so, and the preset is left as it
+  // was: the next run without them finds the site again.
+  const WeakSiteTarget weak;
+  PcrSearchSettings settings = standardSettings(testing::kFastAndFurious);
+  settings.preset.WeakCutOff = 0;
+  settings.coarseSeeds = true;
+  IndexedTarget indexed(weak.target);
+  const PcrSearchResult coarse = RunPCR_Thread(indexed, {primerRow(weak.primer, "P")}, settings);
+  EXPECT_EQ(coarse.seedSize, 10);
+  EXPECT_NE(coarse.seedNotice, "");
+  EXPECT_FALSE(findsStart(coarse, 1002));
   EXPECT_EQ(settings.preset.SeedSize, 9);
-  const PcrSearchResult one = RunPCR_Thread(indexed, {primerRow(primer, "P")}, settings);
-  EXPECT_EQ(one.seedSize, 9);
-  EXPECT_GE(one.queue.recordCount(), 1);
-  for (const PrimerMatchQueueElement& record : many.queue.records()) {
-    EXPECT_NE(record.targetStartMatch, 1002);
+  settings.coarseSeeds = false;
+  const PcrSearchResult fine = RunPCR_Thread(indexed, {primerRow(weak.primer, "P")}, settings);
+  EXPECT_EQ(fine.seedSize, 9);
+  EXPECT_TRUE(findsStart(fine, 1002));
+}
+
+// The sites of the first primers of a list are the same whether they are searched alone or at
+// the head of a list that is long enough, on a target long enough, to have once made the
+// search lengthen its seeds for the whole run.
+TEST(PcrSearch, TheFirstPrimersHaveTheSameSitesAloneAndInALongList) {
+  const WeakSiteTarget weak;
+  CheckedPrimers head{primerRow(weak.primer, "weak")};
+  for (int p = 0; p < 24; ++p) {
+    const std::size_t at = static_cast<std::size_t>(997 * p + 5000);
+    std::string primer = weak.target.substr(at, static_cast<std::size_t>(18 + p % 6));
+    // Every third primer mismatches 6 bases from its 3' end, a site that only short seeds find.
+    if (p % 3 == 0) primer[primer.size() - 7] = primer[primer.size() - 7] == 'A' ? 'G' : 'A';
+    head.push_back(primerRow(primer, "head" + std::to_string(p)));
+  }
+  CheckedPrimers list = head;
+  for (int p = 0; list.size() <= 2500; ++p) {
+    const std::size_t at = static_cast<std::size_t>(23 * p % 69000);
+    list.push_back(primerRow(weak.target.substr(at, 20), "tail" + std::to_string(p)));
+  }
+  IndexedTarget indexed(weak.target);
+  for (const int preset : {kSmart, kClassic, testing::kFastAndFurious}) {
+    PcrSearchSettings settings = standardSettings(preset);
+    settings.MatchMaxNumber = 0;
+    settings.threads = 2;
+    SCOPED_TRACE(settings.preset.Name);
+    const PcrSearchResult alone = RunPCR_Thread(indexed, head, settings);
+    const PcrSearchResult inList = RunPCR_Thread(indexed, list, settings);
+    ASSERT_EQ(alone.stop, SearchStop::Finished);
+    ASSERT_EQ(inList.stop, SearchStop::Finished);
+    EXPECT_EQ(inList.seedSize, alone.seedSize);
+    const auto aloneRecords = alone.queue.records();
+    ASSERT_GE(inList.queue.recordCount(), alone.queue.recordCount());
+    EXPECT_GE(alone.queue.recordCount(), 10);
+    const auto headOfList = inList.queue.records().first(aloneRecords.size());
+    EXPECT_TRUE(std::equal(aloneRecords.begin(), aloneRecords.end(), headOfList.begin()));
+    // The record after them is no longer one of the head's primers.
+    if (inList.queue.recordCount() > alone.queue.recordCount()) {
+      EXPECT_EQ(inList.queue.records()[aloneRecords.size()].PrimerID.rfind("tail", 0), 0u);
+    }
   }
 }
 
