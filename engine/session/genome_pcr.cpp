@@ -1,5 +1,6 @@
 #include "engine/session/genome_pcr.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -54,6 +55,14 @@ TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader
       summary.stop = SearchStop::MatchLimit;
       summary.warnings.insert(summary.warnings.end(), result->warnings.begin(),
                               result->warnings.end());
+      return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
+    }
+    // The record's own search could not stop at the limit when the records before had
+    // reached it exactly; the later records, if any, are skipped all the same.
+    if (limit != 0 && matchesFound > limit && records.next()) {
+      summary.stop = SearchStop::MatchLimit;
+      summary.warnings.push_back("Too much matches ! The records after \"" + record->name +
+                                 "\" were not searched.");
       return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
     }
   }

@@ -32,7 +32,9 @@ struct GenomePcrSummary {
 
 // Reads and rates the primers once, then searches them on each record of `records` in turn
 // as runPcr does on one target: a product never spans two records. The match limit counts
-// the matches of all records; once it is passed, the later records are not searched. Ends
+// the matches of all records; once it is passed, the later records are not searched (a
+// record that begins with the limit reached exactly stops one primer late, as each search
+// needs a limit of at least one). Ends
 // as done, as cancelled, or as failed with the UserError of a record or primer file that
 // cannot be used (records before it have been handed to `onRecord` already).
 TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader& records,
