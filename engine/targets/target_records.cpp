@@ -90,7 +90,13 @@ class TargetRecordReader::Lines {
     start_ = 0;
     const std::size_t had = buffer_.size();
     buffer_.resize(had + kPieceBytes);
-    const std::size_t got = input_.read(buffer_.data() + had, kPieceBytes);
+    std::size_t got = 0;
+    try {
+      got = input_.read(buffer_.data() + had, kPieceBytes);
+    } catch (const UserError& error) {
+      // Where the data broke off tells how much of a long download arrived.
+      throw UserError(error.message(), name(), number_ + 1);
+    }
     buffer_.resize(had + got);
     return got > 0;
   }

@@ -155,6 +155,8 @@ TEST_F(TargetRecords, RefusesATruncatedCompressedFileAfterItsGoodRecords) {
   } catch (const UserError& error) {
     EXPECT_EQ(error.file(), cut.string());
     EXPECT_NE(error.message().find("truncated"), std::string::npos) << error.what();
+    // The line the data broke off in, past the lines read whole.
+    EXPECT_GT(error.line(), 2) << error.what();
   }
 }
 
