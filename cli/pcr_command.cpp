@@ -2,13 +2,18 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/primer_files.h"
 #include "cli/table_output.h"
 #include "cli/task_runner.h"
+#include "engine/io/input_stream.h"
+#include "engine/session/genome_pcr.h"
 #include "engine/session/option_numbers.h"
 #include "engine/session/pcr_run.h"
+#include "engine/targets/target_records.h"
 
 namespace quillon::cli {
 namespace {
@@ -30,31 +35,46 @@ std::string oneDecimal(double value) {
   return text;
 }
 
-void printMatches(const PcrRunResult& result) {
-  TableOutput out{"id", "direction", "start", "score", "site", "alignment"};
-  for (const PrimerMatchQueueElement& match : result.matches()) {
-    out.cell(match.PrimerID)
-        .cell(match.direction)
-        .cell(match.targetStartMatch)
-        .cell(match.matchScore.ANS)
-        .cell(match.targetSequence)
-        .cell(match.matchScore.identitySequence)
-        .endRow();
+// What one record gave, kept until the whole file has been read: a record further on that
+// cannot be read must leave nothing on standard output that a script could take for a result.
+struct RecordRows {
+  std::string record;
+  std::vector<PrimerMatchQueueElement> matches;
+  std::vector<PcrAmplicon> amplicons;
+};
+
+void printMatches(const std::vector<RecordRows>& results) {
+  TableOutput out{"record", "id", "direction", "start", "score", "site", "alignment"};
+  for (const RecordRows& rows : results) {
+    for (const PrimerMatchQueueElement& match : rows.matches) {
+      out.cell(rows.record)
+          .cell(match.PrimerID)
+          .cell(match.direction)
+          .cell(match.targetStartMatch)
+          .cell(match.matchScore.ANS)
+          .cell(match.targetSequence)
+          .cell(match.matchScore.identitySequence)
+          .endRow();
+    }
   }
 }
 
-void printAmplicons(const PcrRunResult& result) {
-  TableOutput out{"forward_id", "reverse_id", "start", "end", "size", "gc", "ta", "score"};
-  for (const PcrAmplicon& amplicon : result.amplicons) {
-    out.cell(amplicon.forwardId)
-        .cell(amplicon.reverseId)
-        .cell(amplicon.start)
-        .cell(amplicon.end)
-        .cell(amplicon.size)
-        .cell(oneDecimal(amplicon.gcPercent))
-        .cell(amplicon.annealingTm)
-        .cell(amplicon.score)
-        .endRow();
+void printAmplicons(const std::vector<RecordRows>& results) {
+  TableOutput out{"record", "forward_id", "reverse_id", "start", "end",
+                  "size",   "gc",         "ta",         "score"};
+  for (const RecordRows& rows : results) {
+    for (const PcrAmplicon& amplicon : rows.amplicons) {
+      out.cell(rows.record)
+          .cell(amplicon.forwardId)
+          .cell(amplicon.reverseId)
+          .cell(amplicon.start)
+          .cell(amplicon.end)
+          .cell(amplicon.size)
+          .cell(oneDecimal(amplicon.gcPercent))
+          .cell(amplicon.annealingTm)
+          .cell(amplicon.score)
+          .endRow();
+    }
   }
 }
 
@@ -67,18 +87,32 @@ void runPcrCommand(const PcrOptions& options) {
   settings.matchesOnly = options.matches;
   settings.coarseSeeds = options.coarseSeeds;
   checkPcrRun(settings);
+  if (isStandardInput(options.target) && isStandardInput(settings.primers.file)) {
+    failWith("standard input (\"-\") can feed --target or --primers, not both.");
+  }
 
   Workspace workspace;
   workspace.setPreset(standardPresetNamed(options.preset));
-  workspace.loadTarget(options.target);
-  const PcrJob job = preparePcrRun(workspace, settings);
-  const PcrRunResult result =
-      runJob<PcrRunResult>([&job](TaskProgress& progress) { return runPcr(job, progress); });
-  printNotices(result.warnings);
+  const PcrJob job = prepareGenomePcrRun(workspace, settings);
+  TargetRecordReader records(options.target);
+  std::vector<RecordRows> results;
+  const auto keep = [&](const TargetRecord& record, const PcrRunResult& result) {
+    RecordRows& rows = results.emplace_back();
+    rows.record = record.name;
+    if (options.matches) {
+      const auto matches = result.matches();
+      rows.matches.assign(matches.begin(), matches.end());
+    } else {
+      rows.amplicons = result.amplicons;
+    }
+  };
+  const GenomePcrSummary summary = runJob<GenomePcrSummary>(
+      [&](TaskProgress& progress) { return runGenomePcr(job, records, keep, progress); });
+  printNotices(summary.warnings);
   if (options.matches) {
-    printMatches(result);
+    printMatches(results);
   } else {
-    printAmplicons(result);
+    printAmplicons(results);
   }
 }
 
@@ -88,12 +122,19 @@ void addPcrCommand(CLI::App& app) {
   auto options = std::make_shared<PcrOptions>();
   CLI::App* command = app.add_subcommand(
       "pcr",
-      "In-silico PCR: search every primer of a primer file on both strands of the target and "
-      "print the amplicons (or, with --matches, the primer sites), tab-separated");
-  command->add_option("--target", options->target, "Target sequence file")->required();
+      "In-silico PCR: search every primer of a primer file on both strands of each record of "
+      "the target file and print the amplicons (or, with --matches, the primer sites), "
+      "tab-separated, each row led by its record's name");
   command
-      ->add_option("--primers", options->primers.file,
-                   "Primer list (.qpl), tab- or semicolon-separated file, or FASTA file")
+      ->add_option("--target", options->target,
+                   "Target sequence file, every record of it (a genome's chromosomes); \"-\" "
+                   "reads standard input, gzip-compressed files are read as they are")
+      ->required();
+  command
+      ->add_option(
+          "--primers", options->primers.file,
+          "Primer list (.qpl), tab- or semicolon-separated file, or FASTA file; \"-\" reads "
+          "standard input, a name ending in .gz a gzip-compressed file")
       ->required();
   addDelimitedOptions(*command, options->primers);
   command->add_option("--preset", options->preset,

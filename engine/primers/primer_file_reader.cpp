@@ -6,6 +6,7 @@
 
 #include "engine/io/file_io.h"
 #include "engine/io/input_limits.h"
+#include "engine/io/input_stream.h"
 #include "engine/primers/delimited_import.h"
 #include "engine/primers/fasta_primer_reader.h"
 #include "engine/primers/primer_list_file.h"
@@ -51,7 +52,7 @@ PrimerListTexts jobTexts() {
 }
 
 std::string inFile(const std::string& message, const std::filesystem::path& file) {
-  return UserError(message, file.string()).what();
+  return UserError(message, inputDisplayName(file)).what();
 }
 
 void readListFile(const PrimerFileRequest& request, std::string_view content,
@@ -114,7 +115,7 @@ int primerColumnNamed(std::string_view name) {
 
 PrimerFileReading readPrimerFile(const PrimerFileRequest& request) {
   // Its refusals name the file; lists far larger than any real one are refused unread.
-  const std::string content = readWholeFile(request.file, kMaxPrimerFileBytes, "a primer file");
+  const std::string content = readWholeInput(request.file, kMaxPrimerFileBytes, "a primer file");
   PrimerFileReading read;
   try {
     if (isPrimerListFile(request.file, content)) {
@@ -125,7 +126,7 @@ PrimerFileReading readPrimerFile(const PrimerFileRequest& request) {
       readDelimitedFile(request, content, read);
     }
   } catch (const UserError& error) {
-    throw error.inFile(request.file.string());
+    throw error.inFile(inputDisplayName(request.file));
   }
   return read;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/analysis/primer_rater.h"
+#include "engine/io/input_stream.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -11,7 +12,7 @@ void refusePartialRead(const PrimerFileReading& reading, const std::filesystem::
   if (reading.unread == 0) return;
   throw UserError(
       reading.damage + " Nothing was run: mend the file, or remove what cannot be read.",
-      file.string());
+      inputDisplayName(file));
 }
 
 JobPrimers readJobPrimers(const PrimerFileRequest& request, const QualitySettings& quality,
@@ -19,7 +20,7 @@ JobPrimers readJobPrimers(const PrimerFileRequest& request, const QualitySetting
   PrimerFileReading reading = readPrimerFile(request);
   refusePartialRead(reading, request.file);
   if (reading.store.primerCount() == 0) {
-    throw UserError("the file holds no primer.", request.file.string());
+    throw UserError("the file holds no primer.", inputDisplayName(request.file));
   }
   const PrimerRater rater = makePrimerRater(quality, tables);
   for (PrimerRecord& record : reading.store.primers()) rater(record);

@@ -1,6 +1,7 @@
 #include "engine/session/pcr_run.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/pcr/amplicon.h"
@@ -30,14 +31,14 @@ PcrAmplicon figuresOf(AmplificationClass& amplicon,
   return figures;
 }
 
-std::vector<PcrAmplicon> amplicons(const PcrJob& job,
+std::vector<PcrAmplicon> amplicons(const PcrJob& job, const TargetSnapshot& snapshot,
                                    std::span<const PrimerMatchQueueElement> matches,
                                    TaskProgress& progress) {
-  const IndexedTarget& target = *job.target->indexed;
+  const IndexedTarget& target = *snapshot.indexed;
   const std::int64_t limit =
       job.settings.ampliconLimit == 0 ? target.length() : job.settings.ampliconLimit;
   std::vector<AmplificationClass> found = CreateAmplifiedSequence(matches, limit, target);
-  const TargetCompositionProfile profile = compositionProfileOf(*job.target, progress);
+  const TargetCompositionProfile profile = compositionProfileOf(snapshot, progress);
   progress.startPhase("Scoring amplicons", std::ssize(found));
   scoreAmplicons(found, matches, profile, job.quality, *job.tables);
   std::vector<PcrAmplicon> figures;
@@ -77,40 +78,57 @@ PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings) {
   return job;
 }
 
-TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress) {
-  progress.startPhase("Reading the primers", 1);
-  JobPrimers primers = primersOf(job);
-  if (progress.cancelled()) return TaskOutcome<PcrRunResult>::cancelled();
+PcrPrimers readPcrPrimers(const PcrJob& job) {
+  PcrPrimers primers;
+  JobPrimers read = primersOf(job);
+  primers.store = std::move(read.store);
+  primers.notices = std::move(read.notices);
+  primers.search.preset = job.preset;
+  primers.search.MatchMaxNumber = job.settings.maxMatches;
+  primers.search.threads = job.settings.threads;
+  primers.search.DegAnalysisLimit = job.quality.DegAnalysisLimit;
+  primers.search.coarseSeeds = job.settings.coarseSeeds;
+  checkPcrSearchSettings(primers.search);
+  primers.checked = checkedPrimersOf(primers.store.primers());
+  // The search passes over primers with more variants than the limit: say which.
+  const std::string tooDegenerate =
+      tooDegenerateNotice(tooDegeneratePrimers(primers.checked, primers.search.DegAnalysisLimit),
+                          primers.search.DegAnalysisLimit);
+  if (!tooDegenerate.empty()) primers.notices.push_back(tooDegenerate);
+  return primers;
+}
 
-  PcrSearchSettings search;
-  search.preset = job.preset;
-  search.MatchMaxNumber = job.settings.maxMatches;
-  search.threads = job.settings.threads;
-  search.DegAnalysisLimit = job.quality.DegAnalysisLimit;
-  search.coarseSeeds = job.settings.coarseSeeds;
-  checkPcrSearchSettings(search);
-  progress.startPhase("Searching primer sites", primers.store.primerCount());
-  const CheckedPrimers checked = checkedPrimersOf(primers.store.primers());
-  PcrSearchResult found = RunPCR_Thread(*job.target->indexed, checked, search, &progress);
-  if (found.stop == SearchStop::Cancelled) return TaskOutcome<PcrRunResult>::cancelled();
+std::optional<PcrRunResult> runPcrOn(const PcrJob& job, const TargetSnapshot& target,
+                                     const PcrPrimers& primers, std::int64_t maxMatches,
+                                     TaskProgress& progress) {
+  PcrSearchSettings search = primers.search;
+  search.MatchMaxNumber = maxMatches;
+  progress.startPhase("Searching primer sites", std::ssize(primers.checked));
+  PcrSearchResult found = RunPCR_Thread(*target.indexed, primers.checked, search, &progress);
+  if (found.stop == SearchStop::Cancelled) return std::nullopt;
   if (found.stop == SearchStop::Error) {
     throw UserError("the search failed: " + found.errorMessage);
   }
-
   PcrRunResult result;
   result.stop = found.stop;
-  result.warnings = std::move(primers.notices);
   if (!found.seedNotice.empty()) result.warnings.push_back(found.seedNotice);
-  // The search passes over primers with more variants than the limit: say which.
-  const std::string tooDegenerate = tooDegenerateNotice(
-      tooDegeneratePrimers(checked, search.DegAnalysisLimit), search.DegAnalysisLimit);
-  if (!tooDegenerate.empty()) result.warnings.push_back(tooDegenerate);
   if (!found.warning.empty()) result.warnings.push_back(found.warning);
   const auto records = found.queue.records();
-  if (!job.settings.matchesOnly) result.amplicons = amplicons(job, records, progress);
+  if (!job.settings.matchesOnly) result.amplicons = amplicons(job, target, records, progress);
   result.queue = std::move(found.queue);
+  if (progress.cancelled()) return std::nullopt;
+  return result;
+}
+
+TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress) {
+  progress.startPhase("Reading the primers", 1);
+  PcrPrimers primers = readPcrPrimers(job);
   if (progress.cancelled()) return TaskOutcome<PcrRunResult>::cancelled();
-  return TaskOutcome<PcrRunResult>::done(std::move(result));
+  std::optional<PcrRunResult> result =
+      runPcrOn(job, *job.target, primers, job.settings.maxMatches, progress);
+  if (!result) return TaskOutcome<PcrRunResult>::cancelled();
+  result->warnings.insert(result->warnings.begin(), primers.notices.begin(), primers.notices.end());
+  return TaskOutcome<PcrRunResult>::done(std::move(*result));
 }
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "engine/analysis/quality_settings.h"
 #include "engine/hybridisation/match_preset.h"
 #include "engine/hybridisation/scoring_tables.h"
+#include "engine/pcr/checked_primers.h"
 #include "engine/pcr/match_queue.h"
 #include "engine/pcr/pcr_search.h"
 #include "engine/primers/primer_file_reader.h"
+#include "engine/primers/primer_store.h"
 #include "engine/session/workspace.h"
 #include "engine/tasks/task_outcome.h"
 #include "engine/tasks/task_progress.h"
@@ -77,5 +80,24 @@ PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings);
 // sites"), pairs and scores the amplicons ("Scoring amplicons"). Ends as done, as cancelled
 // (with nothing), or as failed with the UserError of a primer file that cannot be used.
 TaskOutcome<PcrRunResult> runPcr(const PcrJob& job, TaskProgress& progress);
+
+// The primers of a run, read and rated once however many targets they are searched on.
+struct PcrPrimers {
+  PrimerStore store;
+  CheckedPrimers checked;
+  PcrSearchSettings search;
+  // For the user: the primer file's notices, the primers too degenerate to be searched.
+  std::vector<std::string> notices;
+};
+
+// Reads and rates the job's primers; throws UserError for a primer file that cannot be used.
+PcrPrimers readPcrPrimers(const PcrJob& job);
+
+// Searches `primers` on `target` (the job's own target is not used) and pairs and scores
+// the amplicons, stopping after the primer that brings the matches above `maxMatches`
+// (0 for no limit). The warnings hold the match-limit warning only. Empty when cancelled.
+std::optional<PcrRunResult> runPcrOn(const PcrJob& job, const TargetSnapshot& target,
+                                     const PcrPrimers& primers, std::int64_t maxMatches,
+                                     TaskProgress& progress);
 
 }  // namespace quillon

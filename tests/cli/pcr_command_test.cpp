@@ -108,19 +108,19 @@ class PcrCommand : public ::testing::Test {
   std::vector<std::pair<std::string, std::string>> primers_;
 };
 
-// The fields before the Tm and the score, which depend on the rating.
+// The record and the fields before the Tm and the score, which depend on the rating.
 std::string amplicon(const std::string& line) {
   std::vector<std::string> fields;
   std::istringstream stream(line);
   for (std::string field; std::getline(stream, field, '\t');) fields.push_back(field);
-  EXPECT_EQ(fields.size(), 8u) << line;
-  if (fields.size() != 8u) return line;
-  const int ta = std::stoi(fields[6]);
-  const int score = std::stoi(fields[7]);
+  EXPECT_EQ(fields.size(), 9u) << line;
+  if (fields.size() != 9u) return line;
+  const int ta = std::stoi(fields[7]);
+  const int score = std::stoi(fields[8]);
   EXPECT_TRUE(ta > 40 && ta < 80) << line;
   EXPECT_LE(score, 100) << line;
   return fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3] + " " + fields[4] + " " +
-         fields[5];
+         fields[5] + " " + fields[6];
 }
 
 TEST_F(PcrCommand, PrintsTheAmpliconsInOrderOfTheirForwardThenReverseMatch) {
@@ -129,14 +129,14 @@ TEST_F(PcrCommand, PrintsTheAmpliconsInOrderOfTheirForwardThenReverseMatch) {
   EXPECT_EQ(result.err, "");
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;
-  EXPECT_EQ(lines[0], "#forward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore");
-  EXPECT_EQ(amplicon(lines[1]), "F1 R1 101 320 220 " + gcOf(101, 320));
-  EXPECT_EQ(amplicon(lines[2]), "F1 R2 101 20722 20622 " + gcOf(101, 20722));
+  EXPECT_EQ(lines[0], "#record\tforward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore");
+  EXPECT_EQ(amplicon(lines[1]), "synthetic phage F1 R1 101 320 220 " + gcOf(101, 320));
+  EXPECT_EQ(amplicon(lines[2]), "synthetic phage F1 R2 101 20722 20622 " + gcOf(101, 20722));
   // "Smart" finds a weak site of the last primer on the reverse strand at 9,135 (its 3' end
   // cannot anneal at the end of the target).
-  EXPECT_EQ(amplicon(lines[3]), "F1 End 101 9154 9054 " + gcOf(101, 9154));
+  EXPECT_EQ(amplicon(lines[3]), "synthetic phage F1 End 101 9154 9054 " + gcOf(101, 9154));
   // R1 at 301 lies before the forward primer F2, so F2 pairs with R2 only.
-  EXPECT_EQ(amplicon(lines[4]), "F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+  EXPECT_EQ(amplicon(lines[4]), "synthetic phage F2 R2 20001 20722 722 " + gcOf(20001, 20722));
   EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt --limit 250").out).size(), 2u);
   EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt --limit 150").out).size(), 1u);
 }
@@ -152,11 +152,12 @@ TEST_F(PcrCommand, PrintsTheMatchesInQueueOrder) {
   r1Line += "//";
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;  // "Classic" misses End's weak site
-  EXPECT_EQ(lines[0], "#id\tdirection\tstart\tscore\tsite\talignment");
-  EXPECT_EQ(lines[1], "F1\tF\t101\t100\t" + forward1_ + "\t" + f1Line);
-  EXPECT_EQ(lines[2], "R1\tB\t301\t100\t" + quillon::complement(reverse1_) + "\t" + r1Line);
-  EXPECT_TRUE(lines[3].starts_with("F2\tF\t20001\t100\t")) << lines[3];
-  EXPECT_TRUE(lines[4].starts_with("R2\tB\t20701\t100\t")) << lines[4];
+  EXPECT_EQ(lines[0], "#record\tid\tdirection\tstart\tscore\tsite\talignment");
+  EXPECT_EQ(lines[1], "synthetic phage\tF1\tF\t101\t100\t" + forward1_ + "\t" + f1Line);
+  EXPECT_EQ(lines[2],
+            "synthetic phage\tR1\tB\t301\t100\t" + quillon::complement(reverse1_) + "\t" + r1Line);
+  EXPECT_TRUE(lines[3].starts_with("synthetic phage\tF2\tF\t20001\t100\t")) << lines[3];
+  EXPECT_TRUE(lines[4].starts_with("synthetic phage\tR2\tB\t20701\t100\t")) << lines[4];
 }
 
 TEST_F(PcrCommand, GivesTheSameOutputForEveryPrimerFileKindAndThreadCount) {
@@ -222,9 +223,122 @@ TEST_F(PcrCommand, ProductsPastARunOfNKeepTheirPositionsAndSizes) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;
-  EXPECT_EQ(amplicon(lines[1]), "F1 R1 101 320 220 " + gcOf(101, 320));
-  EXPECT_TRUE(amplicon(lines[2]).starts_with("F1 R2 101 20722 20622 ")) << lines[2];
-  EXPECT_EQ(amplicon(lines[4]), "F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+  EXPECT_EQ(amplicon(lines[1]), "gapped phage F1 R1 101 320 220 " + gcOf(101, 320));
+  EXPECT_TRUE(amplicon(lines[2]).starts_with("gapped phage F1 R2 101 20722 20622 ")) << lines[2];
+  EXPECT_EQ(amplicon(lines[4]), "gapped phage F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+}
+
+// A genome of two records: the phage, and a second record holding the first pair 1,001 to 1,320
+// and, near its start, R2's site, which would pair with the phage's forward primers were the
+// records read as one sequence.
+class GenomePcr : public PcrCommand {
+ protected:
+  void SetUp() override {
+    PcrCommand::SetUp();
+    std::string second = randomBases(5000, 77);
+    second.replace(50, 22, target_.substr(20700, 22));
+    second.replace(1000, 20, forward1_);
+    second.replace(1300, 20, quillon::complement(reverse1_));
+    std::string fasta = slurp(folder_ / "phage.fa") + ">second record\n";
+    for (std::size_t at = 0; at < second.size(); at += 60) fasta += second.substr(at, 60) + "\n";
+    write(folder_ / "genome.fa", fasta);
+    ASSERT_EQ(std::system(("cd '" + folder_.string() +
+                           "' && gzip -c genome.fa > genome.fa.gz && gzip -c primers.txt > "
+                           "primers.txt.gz")
+                              .c_str()),
+              0);
+  }
+};
+
+TEST_F(GenomePcr, FindsTheProductsOfEveryRecordUnderItsName) {
+  const CliRun phage = run("--target phage.fa --primers primers.txt");
+  const CliRun genome = run("--target genome.fa --primers primers.txt");
+  ASSERT_EQ(genome.status, 0) << genome.err;
+  EXPECT_EQ(genome.err, "");
+  const std::vector<std::string> phageLines = linesOf(phage.out);
+  const std::vector<std::string> lines = linesOf(genome.out);
+  ASSERT_EQ(phageLines.size(), 5u) << phage.out;
+  ASSERT_GE(lines.size(), 6u) << genome.out;
+  // The first record gives what it gives alone, and no product reaches into the second.
+  for (std::size_t at = 0; at < phageLines.size(); ++at) EXPECT_EQ(lines[at], phageLines[at]);
+  std::vector<std::string> second(lines.begin() + 5, lines.end());
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(amplicon(second.front()).substr(0, 34), "second record F1 R1 1001 1320 320 ");
+  for (const std::string& line : second) {
+    EXPECT_TRUE(line.starts_with("second record\t")) << line;
+    EXPECT_EQ(line.find("\tR2\t"), std::string::npos) << line;
+  }
+
+  const std::vector<std::string> matches =
+      linesOf(run("--target genome.fa --primers primers.txt --matches").out);
+  int secondRecordR2 = 0;
+  for (const std::string& line : matches) {
+    secondRecordR2 += line.starts_with("second record\tR2\tB\t51\t") ? 1 : 0;
+  }
+  EXPECT_EQ(secondRecordR2, 1) << "the R2 site of the second record, at its own position";
+}
+
+TEST_F(GenomePcr, CompressedFilesAndStandardInputGiveTheSameOutputAsPlainFiles) {
+  for (const std::string flags : {"", " --matches"}) {
+    const CliRun reference = run("--target genome.fa --primers primers.txt" + flags);
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    ASSERT_GE(linesOf(reference.out).size(), 6u) << reference.out;
+    for (const std::string arguments : {"--target genome.fa.gz --primers primers.txt",
+                                        "--target - --primers primers.txt <genome.fa",
+                                        "--target - --primers primers.txt <genome.fa.gz",
+                                        "--target genome.fa --primers primers.txt.gz",
+                                        "--target genome.fa --primers - <primers.txt.gz",
+                                        "--target genome.fa --primers - <primers.txt"}) {
+      const CliRun other = run(arguments + flags);
+      EXPECT_EQ(other.status, 0) << arguments << ": " << other.err;
+      EXPECT_EQ(other.err, "") << arguments;
+      EXPECT_EQ(other.out, reference.out) << arguments << flags;
+    }
+  }
+}
+
+// Each refusal names the file (and the line, where there is one) in one line on standard
+// error, and standard output stays empty even when good records came before the bad one.
+TEST_F(GenomePcr, RefusesBadRecordsAndStreamsWithoutPrintingAResult) {
+  const std::string genome = slurp(folder_ / "genome.fa");
+  write(folder_ / "hollow.fa", genome + ">hollow\n\n>last\nACGTACGTAC\n");
+  const std::string packed = slurp(folder_ / "genome.fa.gz");
+  write(folder_ / "cut.fa.gz", packed.substr(0, packed.size() * 3 / 4));
+  const std::string primers = slurp(folder_ / "primers.txt.gz");
+  write(folder_ / "cut.txt.gz", primers.substr(0, primers.size() / 2));
+  std::string binary = "\x89PNG\r\n\x1A\n";
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) % 256);
+  write(folder_ / "picture.png", binary);
+  write(folder_ / "zeros.fa", ">chr1\nACGT" + std::string(64, '\0') + "ACGT\n");
+  const std::size_t hollowLine = linesOf(genome).size() + 1;
+
+  struct Case {
+    std::string arguments;
+    std::vector<std::string> named;
+  };
+  const std::vector<Case> cases = {
+      {"--target hollow.fa --primers primers.txt",
+       {"hollow.fa, line " + std::to_string(hollowLine), "\"hollow\"", "no bases"}},
+      {"--target - --primers primers.txt <hollow.fa",
+       {"standard input, line " + std::to_string(hollowLine), "\"hollow\""}},
+      {"--target cut.fa.gz --primers primers.txt", {"cut.fa.gz", "truncated"}},
+      {"--target - --primers primers.txt <cut.fa.gz", {"standard input", "truncated"}},
+      {"--target genome.fa --primers cut.txt.gz", {"cut.txt.gz", "truncated"}},
+      {"--target - --primers primers.txt <picture.png", {"standard input"}},
+      {"--target - --primers primers.txt <zeros.fa", {"standard input, line 2", "binary"}},
+      {"--target genome.fa --primers - <picture.png", {"standard input"}},
+      {"--target - --primers - <primers.txt", {"standard input"}},
+      {"--target hollow.fa --primers primers.txt --matches", {"hollow.fa, line "}},
+  };
+  for (const Case& test : cases) {
+    const CliRun result = run(test.arguments);
+    EXPECT_EQ(result.status, 2) << test.arguments;
+    EXPECT_EQ(result.out, "") << test.arguments;
+    EXPECT_EQ(linesOf(result.err).size(), 1u) << test.arguments << ": " << result.err;
+    for (const std::string& part : test.named) {
+      EXPECT_NE(result.err.find(part), std::string::npos) << test.arguments << ": " << result.err;
+    }
+  }
 }
 
 }  // namespace

@@ -190,9 +190,9 @@ TEST(CliTables, EveryTableHasAHashLineOfColumnNames) {
       {"list " + shellQuoted(kData / "primers" / "primers.fasta"),
        "#id\tsequence\tlength\tquality\ttm\n"},
       {"pcr --target " + kTarget + " --primers " + kPrimers + " --skip-title",
-       "#forward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore\n"},
+       "#record\tforward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore\n"},
       {"pcr --matches --target " + kTarget + " --primers " + kPrimers + " --skip-title",
-       "#id\tdirection\tstart\tscore\tsite\talignment\n"},
+       "#record\tid\tdirection\tstart\tscore\tsite\talignment\n"},
       {"design --pairs 2 --target " + kTarget, "#forward\tforward_position\tforward_tm\t"},
       {"dcaps --subst a --target " + kSnpTarget, "#enzyme\tsite\ttarget\tanalysis\t"},
   };

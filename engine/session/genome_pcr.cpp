@@ -1,0 +1,72 @@
+#include "engine/session/genome_pcr.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "engine/analysis/quality_settings.h"
+
+namespace quillon {
+namespace {
+
+// The record as a target of its own; its composition profile is built when the amplicons
+// are scored, from the record alone.
+TargetSnapshot snapshotOf(TargetRecord& record, const std::string& file) {
+  TargetSnapshot snapshot;
+  snapshot.name = record.name;
+  snapshot.file = file;
+  snapshot.indexed = std::make_shared<IndexedTarget>(record.sequence);
+  // The search reads the upper-case copy only: the letters are not kept twice.
+  std::string().swap(record.sequence);
+  return snapshot;
+}
+
+}  // namespace
+
+PcrJob prepareGenomePcrRun(const Workspace& workspace, PcrRunSettings settings) {
+  checkPcrRun(settings);
+  PcrJob job{
+      JobInputs{nullptr, workspace.preset(), workspace.tables(), workspace.qualitySettings()},
+      std::move(settings)};
+  checkQualitySettings(job.quality);
+  return job;
+}
+
+TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader& records,
+                                           const RecordPcrSink& onRecord, TaskProgress& progress) {
+  progress.startPhase("Reading the primers", 1);
+  const PcrPrimers primers = readPcrPrimers(job);
+  GenomePcrSummary summary;
+  summary.warnings = primers.notices;
+  std::int64_t matchesFound = 0;
+  while (!progress.cancelled()) {
+    progress.startPhase("Reading the target", 1);
+    std::optional<TargetRecord> record = records.next();
+    if (!record) return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
+    const TargetSnapshot target = snapshotOf(*record, records.displayName());
+    const std::int64_t limit = job.settings.maxMatches;
+    const std::int64_t left = limit == 0 ? 0 : std::max<std::int64_t>(1, limit - matchesFound);
+    std::optional<PcrRunResult> result = runPcrOn(job, target, primers, left, progress);
+    if (!result) break;
+    ++summary.records;
+    matchesFound += std::ssize(result->matches());
+    onRecord(*record, *result);
+    if (result->stop == SearchStop::MatchLimit) {
+      summary.stop = SearchStop::MatchLimit;
+      summary.warnings.insert(summary.warnings.end(), result->warnings.begin(),
+                              result->warnings.end());
+      return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
+    }
+    // The record's own search could not stop at the limit when the records before had
+    // reached it exactly; the later records, if any, are skipped all the same.
+    if (limit != 0 && matchesFound > limit && records.next()) {
+      summary.stop = SearchStop::MatchLimit;
+      summary.warnings.push_back("Too much matches ! The records after \"" + record->name +
+                                 "\" were not searched.");
+      return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
+    }
+  }
+  return TaskOutcome<GenomePcrSummary>::cancelled();
+}
+
+}  // namespace quillon
