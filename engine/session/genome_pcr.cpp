@@ -51,10 +51,15 @@ TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader
     ++summary.records;
     matchesFound += std::ssize(result->matches());
     onRecord(*record, *result);
+    // Said once for the whole run: a notice about the search (the seeds used) comes back
+    // with every record.
+    for (const std::string& warning : result->warnings) {
+      if (std::ranges::find(summary.warnings, warning) == summary.warnings.end()) {
+        summary.warnings.push_back(warning);
+      }
+    }
     if (result->stop == SearchStop::MatchLimit) {
       summary.stop = SearchStop::MatchLimit;
-      summary.warnings.insert(summary.warnings.end(), result->warnings.begin(),
-                              result->warnings.end());
       return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
     }
     // The record's own search could not stop at the limit when the records before had
