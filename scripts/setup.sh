@@ -7,6 +7,9 @@ QUILLON_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev zlib1g-dev
   xvfb xauth
 )
+# What only ./test needs: Snakemake runs the workflow of workflow/ in its test. ./run leaves
+# it out (it brings a whole Python stack the application never uses).
+QUILLON_TEST_PACKAGES=(snakemake)
 
 quillon_install_missing() {
   local missing=()

@@ -150,17 +150,88 @@ def test_failed_genome(snakemake_path, quillon_cli, workflow_dir, scratch):
               f"a merged table was written for set {primer_set} without the broken genome")
 
 
+def load_scripts(workflow_dir):
+    sys.path.insert(0, os.path.join(workflow_dir, "scripts"))
+    import merge_tables
+    import sample_sheets
+    return merge_tables, sample_sheets
+
+
+def test_merge_refuses_tables_that_do_not_line_up(merge_tables, scratch):
+    def table(name, content):
+        path = os.path.join(scratch, name)
+        with open(path, "wb") as file:
+            file.write(content)
+        return path
+
+    # Bytes pass as they are (a record named in Latin-1), a last line without its line end
+    # keeps its row, and a genome without products adds no row.
+    first = table("first.tsv", b"#record\tstart\nchr\xe9\t5\nchr2\t7")
+    empty = table("empty.tsv", b"#record\tstart\n")
+    merged = os.path.join(scratch, "merged.tsv")
+    merge_tables.merge_tables([("g1", first), ("g2", empty), ("g3", first)], merged)
+    with open(merged, "rb") as file:
+        check(file.read() == b"#genome\trecord\tstart\ng1\tchr\xe9\t5\ng1\tchr2\t7\n"
+              b"g3\tchr\xe9\t5\ng3\tchr2\t7\n", "merge of plain tables")
+    other = table("other.tsv", b"#record\tstart\tstrand\nchr\t5\t+\n")
+    bed = table("products.bed", b"chr\t4\t300\tP1\t100\t+\n")
+    for tables, named in (([first, other], "other.tsv"), ([bed], "products.bed")):
+        try:
+            merge_tables.merge_tables([("g", path) for path in tables], merged)
+            failures.append(f"merged {named} with {tables}")
+        except merge_tables.MergeError as error:
+            check(named in str(error), f"the merge's refusal does not name {named}: {error}")
+
+
+def test_sheets_refuse_what_cannot_name_results(sample_sheets, scratch):
+    cases = [
+        ("genome\tpath\nalpha\ta.fa\nalpha\tb.fa\n", "line 3"),  # a name twice
+        ("genome\tpath\nsub/alpha\ta.fa\n", "line 2"),  # a name that is a path
+        ("genome\tpath\n.hidden\ta.fa\n", "line 2"),
+        ("genome\tpath\nalpha\n", "line 2"),  # no path
+        ("alpha\ta.fa\n", "line 1"),  # no header line
+    ]
+    for number, (text, where) in enumerate(cases):
+        path = os.path.join(scratch, f"genomes{number}.tsv")
+        write(path, text)
+        try:
+            sample_sheets.read_genomes(path)
+            failures.append(f"sheet accepted: {text!r}")
+        except sample_sheets.SheetError as error:
+            check(path in str(error) and where in str(error), f"{text!r}: {error}")
+    sets = os.path.join(scratch, "sub", "sets.tsv")
+    write(sets, 'set\tpath\toptions\nfast\tp.fa\t--preset "Fast and furious" --limit 50\n'
+                "plain\t/abs/q.fa\n")
+    read = sample_sheets.read_primer_sets(sets)
+    check(list(read) == ["fast", "plain"], f"set order {list(read)}")
+    check(read["fast"].path == os.path.join(scratch, "sub", "p.fa"), read["fast"].path)
+    check(read["fast"].options == ["--preset", "Fast and furious", "--limit", "50"],
+          f"options {read['fast'].options}")
+    check(read["plain"].path == "/abs/q.fa" and read["plain"].options == [], "plain set")
+    write(sets, "set\tpath\toptions\ns\tp.fa\t--target=other.fa\n")
+    try:
+        sample_sheets.read_primer_sets(sets)
+        failures.append("a set's options replaced the target")
+    except sample_sheets.SheetError as error:
+        check("--target" in str(error), str(error))
+
+
 def main(arguments):
     if len(arguments) != 2:
         print("usage: workflow_test.py QUILLON_CLI WORKFLOW_DIR", file=sys.stderr)
         return 2
     quillon_cli, workflow_dir = (os.path.abspath(argument) for argument in arguments)
-    snakemake_path = shutil.which("snakemake")
-    if snakemake_path is None:
-        print("snakemake is not installed: the workflow test is skipped")
-        return SKIP
+    merge_tables, sample_sheets = load_scripts(workflow_dir)
     scratch = tempfile.mkdtemp(prefix="quillon-workflow-")
     try:
+        test_merge_refuses_tables_that_do_not_line_up(merge_tables, scratch)
+        test_sheets_refuse_what_cannot_name_results(sample_sheets, scratch)
+        snakemake_path = shutil.which("snakemake")
+        if snakemake_path is None:
+            for failure in failures:
+                print("FAILED:", failure)
+            print("snakemake is not installed: the workflow runs are skipped")
+            return 1 if failures else SKIP
         test_merged_tables(snakemake_path, quillon_cli, workflow_dir, scratch)
         test_failed_genome(snakemake_path, quillon_cli, workflow_dir, scratch)
     finally:
