@@ -118,7 +118,10 @@ def test_merged_tables(snakemake_path, quillon_cli, workflow_dir, scratch):
     for primer_set, expected in EXPECTED.items():
         merged = os.path.join(folder, "results", f"{primer_set}.tsv")
         header, rows = key_rows(merged)
-        check(rows == expected, f"{primer_set}: rows {rows}, expected {expected}")
+        # Genomes in the sheet's order; within a genome, whatever order quillon-cli prints.
+        check([row[0] for row in rows] == [row[0] for row in expected]
+              and sorted(rows) == sorted(expected),
+              f"{primer_set}: rows {rows}, expected {expected}")
         # The header is quillon-cli's own, with the genome column put before it.
         with open(os.path.join(folder, "results", primer_set, "gamma.tsv"), encoding="utf-8") as one:
             own_header = one.readline().rstrip("\n")
@@ -141,7 +144,8 @@ def test_failed_genome(snakemake_path, quillon_cli, workflow_dir, scratch):
     run = snakemake(snakemake_path, workflow_dir, folder, config)
     output = run.stdout + run.stderr
     check(run.returncode != 0, "the workflow succeeded on a broken genome")
-    check("broken.fa" in output and "rule pcr" in output,
+    # quillon-cli's own line, not merely the command Snakemake echoes.
+    check(f"quillon-cli: {broken}: " in output and "Error in rule pcr" in output,
           f"the failure does not show quillon-cli's message on broken.fa:\n{output}")
     for primer_set in EXPECTED:
         check(not os.path.exists(os.path.join(folder, "results", primer_set, "broken.tsv")),
