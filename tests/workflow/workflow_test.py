@@ -212,6 +212,13 @@ def test_sheets_refuse_what_cannot_name_results(sample_sheets, scratch):
     check(read["fast"].options == ["--preset", "Fast and furious", "--limit", "50"],
           f"options {read['fast'].options}")
     check(read["plain"].path == "/abs/q.fa" and read["plain"].options == [], "plain set")
+    # An option given to every run and again by a set would fail each of the set's jobs.
+    try:
+        sample_sheets.check_no_option_twice(["--limit=2000"], read, sets)
+        failures.append("an option given twice was let through")
+    except sample_sheets.SheetError as error:
+        check("fast" in str(error) and "--limit" in str(error), str(error))
+    sample_sheets.check_no_option_twice(["--matches"], read, sets)
     write(sets, "set\tpath\toptions\ns\tp.fa\t--target=other.fa\n")
     try:
         sample_sheets.read_primer_sets(sets)

@@ -95,6 +95,22 @@ def read_options(text, where):
     return options
 
 
+def option_names(options):
+    return {option.split("=", 1)[0] for option in options if option.startswith("--")}
+
+
+def check_no_option_twice(common, sets, sheet_path):
+    """quillon-cli takes each option once: an option of every run given again by a set would
+    fail each of that set's jobs; say so before any runs."""
+    for name, primer_set in sets.items():
+        twice = sorted(option_names(common) & option_names(primer_set.options))
+        if twice:
+            raise SheetError(
+                f"{sheet_path}: set {name} gives {', '.join(twice)}, which pcr_options of the "
+                f"config already gives every run"
+            )
+
+
 def read_genomes(sheet_path):
     """Returns {genome: target file path}, in the sheet's order."""
     genomes = {}
