@@ -88,9 +88,22 @@ def make_run(folder, quillon_cli, genome_rows):
 
 def snakemake(snakemake_path, workflow_dir, folder, config):
     return subprocess.run(
-        [snakemake_path, "--snakefile", os.path.join(workflow_dir, "Snakefile"),
-         "--directory", folder, "--configfile", config, "--cores", "2", "--quiet"],
-        capture_output=True, text=True, timeout=300)
+        [
+            snakemake_path,
+            "--snakefile",
+            os.path.join(workflow_dir, "Snakefile"),
+            "--directory",
+            folder,
+            "--configfile",
+            config,
+            "--cores",
+            "2",
+            "--quiet",
+        ],
+        capture_output=True,
+        text=True,
+        timeout=300,
+    )
 
 
 def key_rows(table_path):
@@ -119,18 +132,26 @@ def test_merged_tables(snakemake_path, quillon_cli, workflow_dir, scratch):
         merged = os.path.join(folder, "results", f"{primer_set}.tsv")
         header, rows = key_rows(merged)
         # Genomes in the sheet's order; within a genome, whatever order quillon-cli prints.
-        check([row[0] for row in rows] == [row[0] for row in expected]
-              and sorted(rows) == sorted(expected),
-              f"{primer_set}: rows {rows}, expected {expected}")
+        check(
+            [row[0] for row in rows] == [row[0] for row in expected]
+            and sorted(rows) == sorted(expected),
+            f"{primer_set}: rows {rows}, expected {expected}",
+        )
         # The header is quillon-cli's own, with the genome column put before it.
-        with open(os.path.join(folder, "results", primer_set, "gamma.tsv"), encoding="utf-8") as one:
+        with open(
+            os.path.join(folder, "results", primer_set, "gamma.tsv"), encoding="utf-8"
+        ) as one:
             own_header = one.readline().rstrip("\n")
-        check(header == "#genome\t" + own_header[1:],
-              f"{primer_set}: header {header!r} from {own_header!r}")
+        check(
+            header == "#genome\t" + own_header[1:],
+            f"{primer_set}: header {header!r} from {own_header!r}",
+        )
     # A second run finds everything up to date and leaves the tables as they are.
     again = snakemake(snakemake_path, workflow_dir, folder, config)
-    check(again.returncode == 0 and "Nothing to be done" in again.stdout + again.stderr,
-          f"a second run was not a no-op:\n{again.stdout}\n{again.stderr}")
+    check(
+        again.returncode == 0 and "Nothing to be done" in again.stdout + again.stderr,
+        f"a second run was not a no-op:\n{again.stdout}\n{again.stderr}",
+    )
 
 
 def test_failed_genome(snakemake_path, quillon_cli, workflow_dir, scratch):
@@ -145,19 +166,27 @@ def test_failed_genome(snakemake_path, quillon_cli, workflow_dir, scratch):
     output = run.stdout + run.stderr
     check(run.returncode != 0, "the workflow succeeded on a broken genome")
     # quillon-cli's own line, not merely the command Snakemake echoes.
-    check(f"quillon-cli: {broken}: " in output and "Error in rule pcr" in output,
-          f"the failure does not show quillon-cli's message on broken.fa:\n{output}")
+    check(
+        f"quillon-cli: {broken}: " in output and "Error in rule pcr" in output,
+        f"the failure does not show quillon-cli's message on broken.fa:\n{output}",
+    )
     for primer_set in EXPECTED:
-        check(not os.path.exists(os.path.join(folder, "results", primer_set, "broken.tsv")),
-              f"a partial table of the broken genome was left for set {primer_set}")
-        check(not os.path.exists(os.path.join(folder, "results", f"{primer_set}.tsv")),
-              f"a merged table was written for set {primer_set} without the broken genome")
+        check(
+            not os.path.exists(os.path.join(folder, "results", primer_set, "broken.tsv")),
+            f"a partial table of the broken genome was left for set {primer_set}",
+        )
+        check(
+            not os.path.exists(os.path.join(folder, "results", f"{primer_set}.tsv")),
+            f"a merged table was written for set {primer_set} without the broken genome",
+        )
 
 
 def load_scripts(workflow_dir):
+    sys.dont_write_bytecode = True  # the source tree is left as it was
     sys.path.insert(0, os.path.join(workflow_dir, "scripts"))
     import merge_tables
     import sample_sheets
+
     return merge_tables, sample_sheets
 
 
@@ -175,8 +204,11 @@ def test_merge_refuses_tables_that_do_not_line_up(merge_tables, scratch):
     merged = os.path.join(scratch, "merged.tsv")
     merge_tables.merge_tables([("g1", first), ("g2", empty), ("g3", first)], merged)
     with open(merged, "rb") as file:
-        check(file.read() == b"#genome\trecord\tstart\ng1\tchr\xe9\t5\ng1\tchr2\t7\n"
-              b"g3\tchr\xe9\t5\ng3\tchr2\t7\n", "merge of plain tables")
+        check(
+            file.read() == b"#genome\trecord\tstart\ng1\tchr\xe9\t5\ng1\tchr2\t7\n"
+            b"g3\tchr\xe9\t5\ng3\tchr2\t7\n",
+            "merge of plain tables",
+        )
     other = table("other.tsv", b"#record\tstart\tstrand\nchr\t5\t+\n")
     bed = table("products.bed", b"chr\t4\t300\tP1\t100\t+\n")
     for tables, named in (([first, other], "other.tsv"), ([bed], "products.bed")):
@@ -204,13 +236,18 @@ def test_sheets_refuse_what_cannot_name_results(sample_sheets, scratch):
         except sample_sheets.SheetError as error:
             check(path in str(error) and where in str(error), f"{text!r}: {error}")
     sets = os.path.join(scratch, "sub", "sets.tsv")
-    write(sets, 'set\tpath\toptions\nfast\tp.fa\t--preset "Fast and furious" --limit 50\n'
-                "plain\t/abs/q.fa\n")
+    write(
+        sets,
+        'set\tpath\toptions\nfast\tp.fa\t--preset "Fast and furious" --limit 50\n'
+        "plain\t/abs/q.fa\n",
+    )
     read = sample_sheets.read_primer_sets(sets)
     check(list(read) == ["fast", "plain"], f"set order {list(read)}")
     check(read["fast"].path == os.path.join(scratch, "sub", "p.fa"), read["fast"].path)
-    check(read["fast"].options == ["--preset", "Fast and furious", "--limit", "50"],
-          f"options {read['fast'].options}")
+    check(
+        read["fast"].options == ["--preset", "Fast and furious", "--limit", "50"],
+        f"options {read['fast'].options}",
+    )
     check(read["plain"].path == "/abs/q.fa" and read["plain"].options == [], "plain set")
     # An option given to every run and again by a set would fail each of the set's jobs.
     try:
