@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -243,6 +244,13 @@ TEST_F(PairedPcr, RefusesBadPairFilesAndOptions) {
   write("nosizes.txt", "p1 " + a1_ + " " + b1_ + " 100\n");
   write("empty.txt", "# nothing here\n");
   write("hollow.fa", ">chr1 first\n" + chr1_ + "\n>hollow\n\n");
+  std::string binary = "\x89PNG\r\n\x1A\n";
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) % 256);
+  write("picture.png", binary);
+  ASSERT_EQ(std::system(("gzip -c " + file("pairs.txt") + " > " + file("pairs.txt.gz")).c_str()),
+            0);
+  const std::string packed = testing::fileText(folder_ / "pairs.txt.gz");
+  write("cut.txt.gz", packed.substr(0, packed.size() / 2));
   struct Case {
     std::string arguments;
     std::vector<std::string> named;
@@ -254,6 +262,8 @@ TEST_F(PairedPcr, RefusesBadPairFilesAndOptions) {
       {"--pairs " + file("nosizes.txt"), {"nosizes.txt, line 1", "holds 4 cells"}},
       {"--pairs " + file("empty.txt"), {"empty.txt", "no primer pair"}},
       {"--pairs - <" + file("sizes.txt"), {"standard input, line 2"}},
+      {"--pairs - <" + file("picture.png"), {"standard input, line ", "binary"}},
+      {"--pairs " + file("cut.txt.gz"), {"cut.txt.gz", "truncated"}},
       {"--pairs " + file("pairs.txt"), {"hollow.fa, line 3", "\"hollow\""}, "hollow.fa"},
       {"--pairs " + file("pairs.txt") + " --primers " + file("primers.txt"), {"exactly one"}},
       {"", {"exactly one"}},
