@@ -1,11 +1,13 @@
-#include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/pcr_output.h"
 #include "cli/primer_files.h"
 #include "cli/table_output.h"
 #include "cli/task_runner.h"
@@ -21,99 +23,96 @@ namespace {
 struct PcrOptions {
   std::string target;
   PrimerFileOptions primers;
+  std::string pairs;
   std::string preset;  // empty: the one fresh preferences choose
-  std::string limit = "0";
+  std::string limit = "5000";
+  std::string minSize = "0";
   std::string maxMatches = "0";
   std::string threads = "0";
+  std::string format = "tsv";
   bool matches = false;
   bool coarseSeeds = false;
 };
 
-std::string oneDecimal(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", std::round(value * 10.0) / 10.0);
-  return text;
-}
+// An unnamed file that holds the rows until the whole target has been read: a record further
+// on that cannot be read must leave nothing on standard output that a script could take for
+// a result, and the rows of a genome may be far more than the memory.
+struct HeldRows {
+  HeldRows() : file(std::tmpfile()) {
+    if (file == nullptr) {
+      failWith(std::string("cannot create a temporary file for the results: ") +
+               std::strerror(errno) + ".");
+    }
+  }
+  ~HeldRows() { std::fclose(file); }
+  HeldRows(const HeldRows&) = delete;
+  HeldRows& operator=(const HeldRows&) = delete;
 
-// What one record gave, kept until the whole file has been read: a record further on that
-// cannot be read must leave nothing on standard output that a script could take for a result.
-struct RecordRows {
-  std::string record;
-  std::vector<PrimerMatchQueueElement> matches;
-  std::vector<PcrAmplicon> amplicons;
+  void copyToStandardOutput() const {
+    std::rewind(file);
+    std::vector<char> piece(std::size_t{1} << 20);
+    for (;;) {
+      const std::size_t read = std::fread(piece.data(), 1, piece.size(), file);
+      if (read == 0) break;
+      errno = 0;
+      if (std::fwrite(piece.data(), 1, read, stdout) != read) {
+        failOnOutput(errno != 0 ? errno : EIO);
+      }
+    }
+    if (std::ferror(file)) failWith("cannot read back the results from a temporary file.");
+    requireOutputWritten();
+  }
+
+  std::FILE* file;
 };
 
-void printMatches(const std::vector<RecordRows>& results) {
-  TableOutput out{"record", "id", "direction", "start", "score", "site", "alignment"};
-  for (const RecordRows& rows : results) {
-    for (const PrimerMatchQueueElement& match : rows.matches) {
-      out.cell(rows.record)
-          .cell(match.PrimerID)
-          .cell(match.direction)
-          .cell(match.targetStartMatch)
-          .cell(match.matchScore.ANS)
-          .cell(match.targetSequence)
-          .cell(match.matchScore.identitySequence)
-          .endRow();
-    }
-  }
-}
-
-void printAmplicons(const std::vector<RecordRows>& results) {
-  TableOutput out{"record", "forward_id", "reverse_id", "start", "end",
-                  "size",   "gc",         "ta",         "score"};
-  for (const RecordRows& rows : results) {
-    for (const PcrAmplicon& amplicon : rows.amplicons) {
-      out.cell(rows.record)
-          .cell(amplicon.forwardId)
-          .cell(amplicon.reverseId)
-          .cell(amplicon.start)
-          .cell(amplicon.end)
-          .cell(amplicon.size)
-          .cell(oneDecimal(amplicon.gcPercent))
-          .cell(amplicon.annealingTm)
-          .cell(amplicon.score)
-          .endRow();
-    }
-  }
-}
-
-void runPcrCommand(const PcrOptions& options) {
+PcrRunSettings settingsOf(const PcrOptions& options) {
   PcrRunSettings settings;
-  settings.primers = options.primers.request();
+  if (options.primers.file.empty() == options.pairs.empty()) {
+    failWith("give either --primers or --pairs (exactly one of them).");
+  }
+  if (!options.primers.file.empty()) settings.primers = options.primers.request();
+  settings.pairsFile = options.pairs;
   settings.ampliconLimit = readWholeNumber(options.limit, "--limit", kAmpliconLimitRange);
+  settings.minProductSize = readWholeNumber(options.minSize, "--min-size", kAmpliconLimitRange);
   settings.maxMatches = readWholeNumber(options.maxMatches, "--max-matches", kMatchCountRange);
   settings.threads = readWholeNumber(options.threads, "--threads", kThreadCountRange);
   settings.matchesOnly = options.matches;
   settings.coarseSeeds = options.coarseSeeds;
   checkPcrRun(settings);
-  if (isStandardInput(options.target) && isStandardInput(settings.primers.file)) {
-    failWith("standard input (\"-\") can feed --target or --primers, not both.");
+  const std::string& primerFile = options.pairs.empty() ? options.primers.file : options.pairs;
+  if (isStandardInput(options.target) && isStandardInput(primerFile)) {
+    failWith("standard input (\"-\") can feed --target or the primers, not both.");
   }
+  return settings;
+}
+
+void runPcrCommand(const PcrOptions& options) {
+  const PcrFormat format = pcrFormatNamed(options.format);
+  if (format == PcrFormat::Fasta && options.matches) {
+    failWith("--format fasta prints the products' sequences; it cannot be used with --matches.");
+  }
+  const PcrRunSettings settings = settingsOf(options);
 
   Workspace workspace;
   workspace.setPreset(standardPresetNamed(options.preset));
   const PcrJob job = prepareGenomePcrRun(workspace, settings);
   TargetRecordReader records(options.target);
-  std::vector<RecordRows> results;
-  const auto keep = [&](const TargetRecord& record, const PcrRunResult& result) {
-    RecordRows& rows = results.emplace_back();
-    rows.record = record.name;
+  const HeldRows held;
+  PcrRowWriter writer(format, options.matches, held.file);
+  const auto write = [&](const TargetRecord& record, const PcrRunResult& result) {
+    const RecordText text{record.name, result.searched ? result.searched->sequence() : ""};
     if (options.matches) {
-      const auto matches = result.matches();
-      rows.matches.assign(matches.begin(), matches.end());
+      for (const PrimerMatchQueueElement& match : result.matches()) writer.site(text, match);
     } else {
-      rows.amplicons = result.amplicons;
+      for (const PcrAmplicon& amplicon : result.amplicons) writer.product(text, amplicon);
     }
+    writer.flush();
   };
   const GenomePcrSummary summary = runJob<GenomePcrSummary>(
-      [&](TaskProgress& progress) { return runGenomePcr(job, records, keep, progress); });
+      [&](TaskProgress& progress) { return runGenomePcr(job, records, write, progress); });
   printNotices(summary.warnings);
-  if (options.matches) {
-    printMatches(results);
-  } else {
-    printAmplicons(results);
-  }
+  held.copyToStandardOutput();
 }
 
 }  // namespace
@@ -123,25 +122,46 @@ void addPcrCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand(
       "pcr",
       "In-silico PCR: search every primer of a primer file on both strands of each record of "
-      "the target file and print the amplicons (or, with --matches, the primer sites), "
-      "tab-separated, each row led by its record's name");
+      "the target file and print the amplicons (or, with --matches, the primer sites), each "
+      "row led by its record's name. With --primers every primer may pair with every other, "
+      "so cross-products of the whole list show; with --pairs only the primers of one row "
+      "do. Table columns: record, forward_id, reverse_id, start, end, size, gc, ta, score, "
+      "strand, forward_mismatches, reverse_mismatches, pair (sites: record, id, direction, "
+      "start, score, site, alignment, strand, mismatches). Nothing is printed until the whole "
+      "target has been read");
   command
       ->add_option("--target", options->target,
                    "Target sequence file, every record of it (a genome's chromosomes); \"-\" "
                    "reads standard input, gzip-compressed files are read as they are")
       ->required();
-  command
-      ->add_option(
-          "--primers", options->primers.file,
-          "Primer list (.qpl), tab- or semicolon-separated file, or FASTA file; \"-\" reads "
-          "standard input, a name ending in .gz a gzip-compressed file")
-      ->required();
+  command->add_option(
+      "--primers", options->primers.file,
+      "Primer list (.qpl), tab- or semicolon-separated file, or FASTA file; \"-\" reads "
+      "standard input, a name ending in .gz a gzip-compressed file. Give --primers or --pairs");
+  command->add_option(
+      "--pairs", options->pairs,
+      "Primer pair file instead of --primers: one pair a row, \"id forward reverse\" or \"id "
+      "primerA primerB min max\" (cells separated by blanks or tabs, \"#\" starts a comment); "
+      "min and max bound the sizes of that pair's products, whole primers included, whatever "
+      "--limit and --min-size say. Only the primers of one row make products: the first with "
+      "the second, and each alone. Each product names its pair; its strand is \"+\" when the "
+      "row's first primer is the left one, \"-\" when its second is, \".\" for one primer "
+      "alone. Without --pairs the pair column holds \"-\" and the strand is \"+\"");
   addDelimitedOptions(*command, options->primers);
   command->add_option("--preset", options->preset,
                       "Match preset: \"Smart\" (default), \"Classic\" or \"Fast and furious\"");
   command->add_option("--limit", options->limit,
                       "Largest distance between the starts of the two primers of an amplicon, "
-                      "in bases; 0 for no limit (default)");
+                      "in bases: 5000 by default, 0 for no limit");
+  command->add_option("--min-size", options->minSize,
+                      "Smallest product printed, in bases, whole primers included; 0 (default) "
+                      "prints them all");
+  command->add_option("--format", options->format,
+                      "tsv (default): a tab-separated table; bed: BED6 lines (record's first "
+                      "word, 0-based start, end, name, score clamped to 0..1000, strand) of the "
+                      "products or, with --matches, of the sites, named by their pair or "
+                      "forward/reverse primers; fasta: the products' sequences, titled "
+                      "\">record:start-end name\" (not with --matches)");
   command->add_option("--max-matches", options->maxMatches,
                       "Stop after the primer that brings the matches above this number; 0 for "
                       "no limit (default)");

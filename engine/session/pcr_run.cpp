@@ -1,21 +1,24 @@
 #include "engine/session/pcr_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
+#include "engine/hybridisation/alignment_mismatches.h"
 #include "engine/pcr/amplicon.h"
 #include "engine/pcr/checked_primers.h"
 #include "engine/session/job_primers.h"
 #include "engine/session/option_numbers.h"
+#include "engine/session/pair_primers.h"
 #include "engine/user_error.h"
 
 namespace quillon {
 namespace {
 
 PcrAmplicon figuresOf(AmplificationClass& amplicon,
-                      std::span<const PrimerMatchQueueElement> matches,
-                      const IndexedTarget& target) {
+                      std::span<const PrimerMatchQueueElement> matches, const IndexedTarget& target,
+                      const PairRule* rule, const PairUse* use) {
   const PrimerMatchQueueElement& forward = matches[static_cast<std::size_t>(amplicon.PrimerF - 1)];
   const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(amplicon.PrimerB - 1)];
   PcrAmplicon figures;
@@ -28,29 +31,51 @@ PcrAmplicon figuresOf(AmplificationClass& amplicon,
   figures.annealingTm =
       static_cast<std::int64_t>(TAcalculation(amplicon, forward, reverse, target));
   figures.score = amplicon.AmpliconScore;
+  figures.forwardMismatches = alignmentMismatches(forward.matchScore.identitySequence);
+  figures.reverseMismatches = alignmentMismatches(reverse.matchScore.identitySequence);
+  if (rule != nullptr && use != nullptr) {
+    figures.pair = rule->pairs()[static_cast<std::size_t>(use->pair)].id;
+    figures.forwardId = rule->placeName(use->pair, use->left);
+    figures.reverseId = rule->placeName(use->pair, use->right);
+    figures.strand = use->strand;
+  }
   return figures;
 }
 
 std::vector<PcrAmplicon> amplicons(const PcrJob& job, const TargetSnapshot& snapshot,
+                                   const PcrPrimers& primers,
                                    std::span<const PrimerMatchQueueElement> matches,
                                    TaskProgress& progress) {
   const IndexedTarget& target = *snapshot.indexed;
-  const std::int64_t limit =
-      job.settings.ampliconLimit == 0 ? target.length() : job.settings.ampliconLimit;
-  std::vector<AmplificationClass> found = CreateAmplifiedSequence(matches, limit, target);
+  const ProductBounds bounds{job.settings.ampliconLimit, job.settings.minProductSize};
+  const PairRule* rule = primers.pairRule ? &*primers.pairRule : nullptr;
+  std::int64_t limit = bounds.limit == 0 ? target.length() : bounds.limit;
+  // A row's own sizes are reached whatever the run's limit.
+  if (rule != nullptr) limit = std::max(limit, rule->largestNamedProduct());
+  // Products no row allows, or out of bounds, are dropped before they are scored.
+  PairedAmplicons paired;
+  if (rule != nullptr) {
+    paired = rule->allowed(CreateAmplifiedSequence(matches, limit, target), matches, bounds);
+  } else {
+    paired.amplicons =
+        withinBounds(CreateAmplifiedSequence(matches, limit, target), matches, bounds);
+  }
+  std::vector<AmplificationClass>& found = paired.amplicons;
   const TargetCompositionProfile profile = compositionProfileOf(snapshot, progress);
   progress.startPhase("Scoring amplicons", std::ssize(found));
   scoreAmplicons(found, matches, profile, job.quality, *job.tables);
   std::vector<PcrAmplicon> figures;
   figures.reserve(found.size());
-  for (AmplificationClass& amplicon : found) {
-    figures.push_back(figuresOf(amplicon, matches, target));
+  for (std::size_t at = 0; at < found.size(); ++at) {
+    const PairUse* use = rule != nullptr ? &paired.uses[at] : nullptr;
+    figures.push_back(figuresOf(found[at], matches, target, rule, use));
     progress.advance();
   }
   return figures;
 }
 
-JobPrimers primersOf(const PcrJob& job) {
+JobPrimers primersOf(const PcrJob& job, const std::optional<PairRule>& rule) {
+  if (rule) return pairPrimers(*rule, job.quality, *job.tables);
   if (job.settings.checkedRows.empty()) {
     return readJobPrimers(job.settings.primers, job.quality, *job.tables);
   }
@@ -63,10 +88,13 @@ JobPrimers primersOf(const PcrJob& job) {
 }  // namespace
 
 void checkPcrRun(const PcrRunSettings& settings) {
-  if (settings.primers.file.empty() && settings.checkedRows.empty()) {
-    throw UserError("No primer file given.");
+  const bool primersGiven = !settings.primers.file.empty() || !settings.checkedRows.empty();
+  if (!primersGiven && settings.pairsFile.empty()) throw UserError("No primer file given.");
+  if (primersGiven && !settings.pairsFile.empty()) {
+    throw UserError("Give primers or primer pairs, not both.");
   }
   requireSettingWithin(settings.ampliconLimit, kAmpliconLimitRange, "The amplicon limit");
+  requireSettingWithin(settings.minProductSize, kAmpliconLimitRange, "The smallest product size");
   requireSettingWithin(settings.maxMatches, kMatchCountRange, "The largest number of matches");
   requireSettingWithin(settings.threads, kThreadCountRange, "The number of threads");
 }
@@ -80,7 +108,10 @@ PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings) {
 
 PcrPrimers readPcrPrimers(const PcrJob& job) {
   PcrPrimers primers;
-  JobPrimers read = primersOf(job);
+  if (!job.settings.pairsFile.empty()) {
+    primers.pairRule.emplace(readPrimerPairFile(job.settings.pairsFile));
+  }
+  JobPrimers read = primersOf(job, primers.pairRule);
   primers.store = std::move(read.store);
   primers.notices = std::move(read.notices);
   primers.search.preset = job.preset;
@@ -114,7 +145,10 @@ std::optional<PcrRunResult> runPcrOn(const PcrJob& job, const TargetSnapshot& ta
   if (!found.seedNotice.empty()) result.warnings.push_back(found.seedNotice);
   if (!found.warning.empty()) result.warnings.push_back(found.warning);
   const auto records = found.queue.records();
-  if (!job.settings.matchesOnly) result.amplicons = amplicons(job, target, records, progress);
+  if (!job.settings.matchesOnly) {
+    result.amplicons = amplicons(job, target, primers, records, progress);
+  }
+  result.searched = target.indexed;
   result.queue = std::move(found.queue);
   if (progress.cancelled()) return std::nullopt;
   return result;

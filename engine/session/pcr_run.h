@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,6 +13,7 @@
 #include "engine/hybridisation/scoring_tables.h"
 #include "engine/pcr/checked_primers.h"
 #include "engine/pcr/match_queue.h"
+#include "engine/pcr/pair_rule.h"
 #include "engine/pcr/pcr_search.h"
 #include "engine/primers/primer_file_reader.h"
 #include "engine/primers/primer_store.h"
@@ -27,8 +29,12 @@ struct PcrRunSettings {
   // The primers themselves, as the window hands over its ticked rows (already rated with the
   // list's settings); when given, no file is read.
   std::vector<PrimerRecord> checkedRows;
+  // A pair file instead of a primer file: only the primers of one row make products.
+  std::filesystem::path pairsFile;
   // Largest distance between the starts of an amplicon's two primers; 0 for no limit.
   std::int64_t ampliconLimit = 0;
+  // Smaller products are left out; 0 keeps them all.
+  std::int64_t minProductSize = 0;
   // The search stops after the primer that brings the matches above this; 0 for no limit.
   std::int64_t maxMatches = 0;
   // Worker threads; 0 for one per core. The result is the same for any number.
@@ -46,6 +52,13 @@ void checkPcrRun(const PcrRunSettings& settings);
 struct PcrAmplicon {
   std::string forwardId;
   std::string reverseId;
+  // With a pair file, the row that allows the product; empty otherwise.
+  std::string pair;
+  // With a pair file, '+' when the row's first primer lies left, '-' when its second does,
+  // '.' for a product of one primer alone; '+' otherwise.
+  char strand = '+';
+  std::int64_t forwardMismatches = 0;  // positions of each primer that do not pair
+  std::int64_t reverseMismatches = 0;
   std::int64_t start = 0;  // 1-based, the forward primer's 5' base
   std::int64_t end = 0;    // 1-based, the reverse primer's 5' base
   std::int64_t size = 0;
@@ -62,6 +75,8 @@ struct PcrRunResult {
   // For the user, each in one line: the primer file's notices, the match-limit warning.
   std::vector<std::string> warnings;
   SearchStop stop = SearchStop::Finished;
+  // The target searched, whose letters the products are cut from.
+  std::shared_ptr<const IndexedTarget> searched;
 
   // The matches, slot 0 and the end marker left out.
   std::span<const PrimerMatchQueueElement> matches() const { return queue.records(); }
@@ -86,6 +101,8 @@ struct PcrPrimers {
   PrimerStore store;
   CheckedPrimers checked;
   PcrSearchSettings search;
+  // With a pair file, which primers make products together.
+  std::optional<PairRule> pairRule;
   // For the user: the primer file's notices, the primers too degenerate to be searched.
   std::vector<std::string> notices;
 };

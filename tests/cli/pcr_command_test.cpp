@@ -113,8 +113,11 @@ std::string amplicon(const std::string& line) {
   std::vector<std::string> fields;
   std::istringstream stream(line);
   for (std::string field; std::getline(stream, field, '\t');) fields.push_back(field);
-  EXPECT_EQ(fields.size(), 9u) << line;
-  if (fields.size() != 9u) return line;
+  EXPECT_EQ(fields.size(), 13u) << line;
+  if (fields.size() != 13u) return line;
+  // Without pairs every product reads left to right, and names no pair.
+  EXPECT_EQ(fields[9], "+") << line;
+  EXPECT_EQ(fields[12], "-") << line;
   const int ta = std::stoi(fields[7]);
   const int score = std::stoi(fields[8]);
   EXPECT_TRUE(ta > 40 && ta < 80) << line;
@@ -124,12 +127,14 @@ std::string amplicon(const std::string& line) {
 }
 
 TEST_F(PcrCommand, PrintsTheAmpliconsInOrderOfTheirForwardThenReverseMatch) {
-  const CliRun result = run("--target phage.fa --primers primers.txt");
+  const CliRun result = run("--target phage.fa --primers primers.txt --limit 0");
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;
-  EXPECT_EQ(lines[0], "#record\tforward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore");
+  EXPECT_EQ(lines[0],
+            "#record\tforward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore\tstrand\t"
+            "forward_mismatches\treverse_mismatches\tpair");
   EXPECT_EQ(amplicon(lines[1]), "synthetic phage F1 R1 101 320 220 " + gcOf(101, 320));
   EXPECT_EQ(amplicon(lines[2]), "synthetic phage F1 R2 101 20722 20622 " + gcOf(101, 20722));
   // "Smart" finds a weak site of the last primer on the reverse strand at 9,135 (its 3' end
@@ -137,7 +142,14 @@ TEST_F(PcrCommand, PrintsTheAmpliconsInOrderOfTheirForwardThenReverseMatch) {
   EXPECT_EQ(amplicon(lines[3]), "synthetic phage F1 End 101 9154 9054 " + gcOf(101, 9154));
   // R1 at 301 lies before the forward primer F2, so F2 pairs with R2 only.
   EXPECT_EQ(amplicon(lines[4]), "synthetic phage F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+  // The default limit (5,000 bases) keeps the two short products only.
+  EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt").out).size(), 3u);
   EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt --limit 250").out).size(), 2u);
+  // The smallest size drops the 220-base product and keeps the 722-base one.
+  const std::vector<std::string> large =
+      linesOf(run("--target phage.fa --primers primers.txt --min-size 221").out);
+  ASSERT_EQ(large.size(), 2u);
+  EXPECT_EQ(amplicon(large[1]), "synthetic phage F2 R2 20001 20722 722 " + gcOf(20001, 20722));
   EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt --limit 150").out).size(), 1u);
 }
 
@@ -152,10 +164,10 @@ TEST_F(PcrCommand, PrintsTheMatchesInQueueOrder) {
   r1Line += "//";
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;  // "Classic" misses End's weak site
-  EXPECT_EQ(lines[0], "#record\tid\tdirection\tstart\tscore\tsite\talignment");
-  EXPECT_EQ(lines[1], "synthetic phage\tF1\tF\t101\t100\t" + forward1_ + "\t" + f1Line);
-  EXPECT_EQ(lines[2],
-            "synthetic phage\tR1\tB\t301\t100\t" + quillon::complement(reverse1_) + "\t" + r1Line);
+  EXPECT_EQ(lines[0], "#record\tid\tdirection\tstart\tscore\tsite\talignment\tstrand\tmismatches");
+  EXPECT_EQ(lines[1], "synthetic phage\tF1\tF\t101\t100\t" + forward1_ + "\t" + f1Line + "\t+\t0");
+  EXPECT_EQ(lines[2], "synthetic phage\tR1\tB\t301\t100\t" + quillon::complement(reverse1_) + "\t" +
+                          r1Line + "\t-\t0");
   EXPECT_TRUE(lines[3].starts_with("synthetic phage\tF2\tF\t20001\t100\t")) << lines[3];
   EXPECT_TRUE(lines[4].starts_with("synthetic phage\tR2\tB\t20701\t100\t")) << lines[4];
 }
@@ -219,7 +231,7 @@ TEST_F(PcrCommand, ProductsPastARunOfNKeepTheirPositionsAndSizes) {
   std::string fasta = ">gapped phage\n";
   for (std::size_t at = 0; at < gapped.size(); at += 60) fasta += gapped.substr(at, 60) + "\n";
   write(folder_ / "gapped.fa", fasta);
-  const CliRun result = run("--target gapped.fa --primers primers.txt");
+  const CliRun result = run("--target gapped.fa --primers primers.txt --limit 0");
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;
@@ -251,8 +263,8 @@ class GenomePcr : public PcrCommand {
 };
 
 TEST_F(GenomePcr, FindsTheProductsOfEveryRecordUnderItsName) {
-  const CliRun phage = run("--target phage.fa --primers primers.txt");
-  const CliRun genome = run("--target genome.fa --primers primers.txt");
+  const CliRun phage = run("--target phage.fa --primers primers.txt --limit 0");
+  const CliRun genome = run("--target genome.fa --primers primers.txt --limit 0");
   ASSERT_EQ(genome.status, 0) << genome.err;
   EXPECT_EQ(genome.err, "");
   const std::vector<std::string> phageLines = linesOf(phage.out);
@@ -279,7 +291,7 @@ TEST_F(GenomePcr, FindsTheProductsOfEveryRecordUnderItsName) {
 }
 
 TEST_F(GenomePcr, CompressedFilesAndStandardInputGiveTheSameOutputAsPlainFiles) {
-  for (const std::string flags : {"", " --matches"}) {
+  for (const std::string flags : {" --limit 0", " --matches"}) {
     const CliRun reference = run("--target genome.fa --primers primers.txt" + flags);
     ASSERT_EQ(reference.status, 0) << reference.err;
     ASSERT_GE(linesOf(reference.out).size(), 6u) << reference.out;

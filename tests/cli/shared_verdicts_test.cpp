@@ -190,9 +190,10 @@ TEST(CliTables, EveryTableHasAHashLineOfColumnNames) {
       {"list " + shellQuoted(kData / "primers" / "primers.fasta"),
        "#id\tsequence\tlength\tquality\ttm\n"},
       {"pcr --target " + kTarget + " --primers " + kPrimers + " --skip-title",
-       "#record\tforward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore\n"},
+       "#record\tforward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore\tstrand\t"
+       "forward_mismatches\treverse_mismatches\tpair\n"},
       {"pcr --matches --target " + kTarget + " --primers " + kPrimers + " --skip-title",
-       "#record\tid\tdirection\tstart\tscore\tsite\talignment\n"},
+       "#record\tid\tdirection\tstart\tscore\tsite\talignment\tstrand\tmismatches\n"},
       {"design --pairs 2 --target " + kTarget, "#forward\tforward_position\tforward_tm\t"},
       {"dcaps --subst a --target " + kSnpTarget, "#enzyme\tsite\ttarget\tanalysis\t"},
   };

@@ -1,0 +1,104 @@
+#include "engine/pcr/pair_rule.h"
+
+#include <algorithm>
+
+namespace quillon {
+namespace {
+
+const PrimerMatchQueueElement& matchAt(std::span<const PrimerMatchQueueElement> matches,
+                                       std::int64_t queueIndex) {
+  return matches[static_cast<std::size_t>(queueIndex - 1)];
+}
+
+bool within(const AmplificationClass& amplicon, std::span<const PrimerMatchQueueElement> matches,
+            const ProductBounds& bounds) {
+  if (amplicon.size() < bounds.minSize) return false;
+  if (bounds.limit == 0) return true;
+  const std::int64_t distance =
+      matchAt(matches, amplicon.PrimerB).targetStartMatch - amplicon.MatchStart;
+  return distance <= bounds.limit;
+}
+
+}  // namespace
+
+PairRule::PairRule(std::vector<PrimerPair> pairs) : pairs_(std::move(pairs)) {
+  for (std::size_t row = 0; row < pairs_.size(); ++row) {
+    for (const char place : {'A', 'B'}) {
+      const std::string& sequence = place == 'A' ? pairs_[row].first : pairs_[row].second;
+      auto [known, added] = indexOf_.try_emplace(sequence, primers_.size());
+      if (added) {
+        primers_.push_back(sequence);
+        placesOf_.emplace_back();
+      }
+      placesOf_[known->second].push_back({static_cast<std::int64_t>(row), place});
+    }
+  }
+}
+
+std::string PairRule::placeName(std::int64_t pair, char place) const {
+  return pairs_[static_cast<std::size_t>(pair)].id + ":" + place;
+}
+
+std::string PairRule::primerName(std::size_t index) const {
+  std::string name;
+  for (const Place& place : placesOf_[index]) {
+    if (!name.empty()) name += ',';
+    name += placeName(place.pair, place.place);
+  }
+  return name;
+}
+
+std::int64_t PairRule::largestNamedProduct() const {
+  std::int64_t largest = 0;
+  for (const PrimerPair& pair : pairs_) {
+    if (pair.sized) largest = std::max(largest, pair.maxSize);
+  }
+  return largest;
+}
+
+PairedAmplicons PairRule::allowed(std::span<const AmplificationClass> found,
+                                  std::span<const PrimerMatchQueueElement> matches,
+                                  const ProductBounds& bounds) const {
+  PairedAmplicons kept;
+  for (const AmplificationClass& amplicon : found) {
+    const auto leftKnown = indexOf_.find(matchAt(matches, amplicon.PrimerF).sequence);
+    const auto rightKnown = indexOf_.find(matchAt(matches, amplicon.PrimerB).sequence);
+    if (leftKnown == indexOf_.end() || rightKnown == indexOf_.end()) continue;
+    const std::size_t left = leftKnown->second;
+    const std::size_t right = rightKnown->second;
+    for (const Place& leftPlace : placesOf_[left]) {
+      // The row's other place holding the right primer; the same place for one primer alone.
+      const auto rightPlace = std::ranges::find_if(placesOf_[right], [&](const Place& place) {
+        return place.pair == leftPlace.pair && (left == right || place.place != leftPlace.place);
+      });
+      if (rightPlace == placesOf_[right].end()) continue;
+      // A row holding one sequence in both places allows its products once.
+      if (left == right && leftPlace.place == 'B' &&
+          std::ranges::any_of(placesOf_[left], [&](const Place& place) {
+            return place.pair == leftPlace.pair && place.place == 'A';
+          })) {
+        continue;
+      }
+      const PrimerPair& pair = pairs_[static_cast<std::size_t>(leftPlace.pair)];
+      const bool fits = pair.sized
+                            ? pair.minSize <= amplicon.size() && amplicon.size() <= pair.maxSize
+                            : within(amplicon, matches, bounds);
+      if (!fits) continue;
+      const char strand = left == right ? '.' : (leftPlace.place == 'A' ? '+' : '-');
+      kept.amplicons.push_back(amplicon);
+      kept.uses.push_back({leftPlace.pair, leftPlace.place, rightPlace->place, strand});
+    }
+  }
+  return kept;
+}
+
+std::vector<AmplificationClass> withinBounds(std::vector<AmplificationClass> found,
+                                             std::span<const PrimerMatchQueueElement> matches,
+                                             const ProductBounds& bounds) {
+  std::erase_if(found, [&](const AmplificationClass& amplicon) {
+    return !within(amplicon, matches, bounds);
+  });
+  return found;
+}
+
+}  // namespace quillon

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/pcr/amplicon.h"
+#include "engine/pcr/match_queue.h"
+#include "engine/primers/primer_pair_file.h"
+
+namespace quillon {
+
+// The products a run prints, whatever primers it was given.
+struct ProductBounds {
+  // Largest distance between the starts of the two primers; 0 for no limit.
+  std::int64_t limit = 0;
+  // Smallest product, in bases, whole primers included.
+  std::int64_t minSize = 0;
+};
+
+// How a pair row allows a product: the row, and which of its primers lies left ('A' for
+// the first, 'B' for the second) and right.
+struct PairUse {
+  std::int64_t pair = 0;  // index into the rows
+  char left = 'A';
+  char right = 'B';
+  // '+' when the row's first primer is the left one, '-' when its second is, '.' for a
+  // product of one primer alone.
+  char strand = '+';
+};
+
+// Amplicons with the row that allows each: an amplicon two rows allow comes twice, side by
+// side, so the amplicons of one forward match stay together as the scoring expects.
+struct PairedAmplicons {
+  std::vector<AmplificationClass> amplicons;
+  std::vector<PairUse> uses;  // one per amplicon
+};
+
+// The rule of a pair file: as in a real tube, only the primers of one row make products
+// together, the first with the second (either way round) and each with itself. A sequence
+// that several rows hold is searched once; its products count for every row that holds it.
+class PairRule {
+ public:
+  explicit PairRule(std::vector<PrimerPair> pairs);
+
+  const std::vector<PrimerPair>& pairs() const { return pairs_; }
+  // The sequences to search, each once, in the order the rows first name them.
+  const std::vector<std::string>& primers() const { return primers_; }
+  // What a site of primers()[index] is called: every row and place that holds it, as
+  // "pair:A" or "pair:A,other:B".
+  std::string primerName(std::size_t index) const;
+  // The name of the row's primer in place 'A' or 'B': "pair:A".
+  std::string placeName(std::int64_t pair, char place) const;
+  // The largest product any row names: the pairing must reach it whatever the limit.
+  std::int64_t largestNamedProduct() const;
+
+  // The amplicons of `found` (paired with a limit that reaches every row's products) that a
+  // row allows, once per such row: rows with sizes keep the products within them, the
+  // others those within `bounds`.
+  PairedAmplicons allowed(std::span<const AmplificationClass> found,
+                          std::span<const PrimerMatchQueueElement> matches,
+                          const ProductBounds& bounds) const;
+
+ private:
+  struct Place {
+    std::int64_t pair;
+    char place;
+  };
+
+  std::vector<PrimerPair> pairs_;
+  std::vector<std::string> primers_;
+  std::map<std::string, std::size_t, std::less<>> indexOf_;
+  std::vector<std::vector<Place>> placesOf_;  // per primer
+};
+
+// The amplicons of `found` within `bounds`, for a run without pairs.
+std::vector<AmplificationClass> withinBounds(std::vector<AmplificationClass> found,
+                                             std::span<const PrimerMatchQueueElement> matches,
+                                             const ProductBounds& bounds);
+
+}  // namespace quillon
