@@ -101,7 +101,7 @@ void runPcrCommand(const PcrOptions& options) {
   const HeldRows held;
   PcrRowWriter writer(format, options.matches, held.file);
   const auto write = [&](const TargetRecord& record, const PcrRunResult& result) {
-    const RecordText text{record.name, result.searched ? result.searched->sequence() : ""};
+    const RecordText text{record.id(), result.searched ? result.searched->sequence() : ""};
     if (options.matches) {
       for (const PrimerMatchQueueElement& match : result.matches()) writer.site(text, match);
     } else {
@@ -123,7 +123,8 @@ void addPcrCommand(CLI::App& app) {
       "pcr",
       "In-silico PCR: search every primer of a primer file on both strands of each record of "
       "the target file and print the amplicons (or, with --matches, the primer sites), each "
-      "row led by its record's name. With --primers every primer may pair with every other, "
+      "row led by its record's ID (the first word of its header line). With --primers every primer "
+      "may pair with every other, "
       "so cross-products of the whole list show; with --pairs only the primers of one row "
       "do. Table columns: record, forward_id, reverse_id, start, end, size, gc, ta, score, "
       "strand, forward_mismatches, reverse_mismatches, pair (sites: record, id, direction, "

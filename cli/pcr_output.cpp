@@ -22,11 +22,6 @@ std::string oneDecimal(double value) {
   return text;
 }
 
-// Genome browsers and bedtools name a sequence by the first word of its title.
-std::string_view firstWord(std::string_view name) {
-  return name.substr(0, std::min(name.find_first_of(" \t"), name.size()));
-}
-
 // A name that stays one field however a browser splits its lines.
 std::string oneWord(std::string_view text) {
   std::string word(text);
@@ -98,7 +93,7 @@ void PcrRowWriter::flush() {
 void PcrRowWriter::bedLine(const RecordText& record, std::int64_t start, std::int64_t end,
                            std::string_view name, std::int64_t score, char strand) {
   const Span span = clipped(start, end, std::ssize(record.sequence));
-  cell(firstWord(record.name));
+  cell(record.id);
   cell(span.begin);
   cell(span.end);
   cell(name);
@@ -110,7 +105,7 @@ void PcrRowWriter::bedLine(const RecordText& record, std::int64_t start, std::in
 void PcrRowWriter::product(const RecordText& record, const PcrAmplicon& amplicon) {
   switch (format_) {
     case PcrFormat::Tsv:
-      cell(record.name);
+      cell(record.id);
       cell(amplicon.forwardId);
       cell(amplicon.reverseId);
       cell(amplicon.start);
@@ -132,7 +127,7 @@ void PcrRowWriter::product(const RecordText& record, const PcrAmplicon& amplicon
     case PcrFormat::Fasta: {
       const Span span = clipped(amplicon.start, amplicon.end, std::ssize(record.sequence));
       buffer_ += '>';
-      buffer_ += firstWord(record.name);
+      buffer_ += record.id;
       buffer_ += ':' + std::to_string(span.begin + 1) + '-' + std::to_string(span.end) + ' ' +
                  productName(amplicon) + '\n';
       const std::string_view letters = record.sequence.substr(
@@ -155,7 +150,7 @@ void PcrRowWriter::site(const RecordText& record, const PrimerMatchQueueElement&
             match.matchScore.ANS, strand);
     return;
   }
-  cell(record.name);
+  cell(record.id);
   cell(match.PrimerID);
   cell(match.direction);
   cell(match.targetStartMatch);

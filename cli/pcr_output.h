@@ -17,9 +17,9 @@ enum class PcrFormat { Tsv, Bed, Fasta };
 // The format named "tsv", "bed" or "fasta"; ends the run with status 2 for any other name.
 PcrFormat pcrFormatNamed(std::string_view name);
 
-// The record a row belongs to: its name and its letters as searched (upper case).
+// The record a row belongs to: its ID and its letters as searched (upper case).
 struct RecordText {
-  std::string_view name;
+  std::string_view id;
   std::string_view sequence;
 };
 

@@ -11,6 +11,14 @@
 
 namespace quillon {
 
+std::string_view TargetRecord::id() const {
+  const std::string_view whole = name;
+  const auto first = whole.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::string_view rest = whole.substr(first);
+  return rest.substr(0, rest.find_first_of(" \t"));
+}
+
 // The lines of the input with their numbers, taken from the stream as they are needed. One
 // line may be put back, for the ">" that ends one record and begins the next.
 class TargetRecordReader::Lines {

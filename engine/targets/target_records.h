@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/input_stream.h"
 
@@ -13,11 +14,16 @@ namespace quillon {
 // One record of a target file: a chromosome or contig of a FASTA file, an entry of a GenBank
 // or EMBL file, or the whole file for the formats that hold one sequence.
 struct TargetRecord {
+  // The header line (FASTA) or the entry's name, as the file gives it.
   std::string name;
   // Cleaned as a target is: one letter per position.
   std::string sequence;
   // Where the record begins in the file, 1-based; 0 for a file read as a whole.
   std::int64_t line = 0;
+
+  // The name's first word: what genome tools call the sequence (a FASTA ID, a BED chrom),
+  // so that rows can be joined with theirs.
+  std::string_view id() const;
 };
 
 // The records of a target file one after the other, so that a genome of many chromosomes

@@ -135,13 +135,13 @@ TEST_F(PcrCommand, PrintsTheAmpliconsInOrderOfTheirForwardThenReverseMatch) {
   EXPECT_EQ(lines[0],
             "#record\tforward_id\treverse_id\tstart\tend\tsize\tgc\tta\tscore\tstrand\t"
             "forward_mismatches\treverse_mismatches\tpair");
-  EXPECT_EQ(amplicon(lines[1]), "synthetic phage F1 R1 101 320 220 " + gcOf(101, 320));
-  EXPECT_EQ(amplicon(lines[2]), "synthetic phage F1 R2 101 20722 20622 " + gcOf(101, 20722));
+  EXPECT_EQ(amplicon(lines[1]), "synthetic F1 R1 101 320 220 " + gcOf(101, 320));
+  EXPECT_EQ(amplicon(lines[2]), "synthetic F1 R2 101 20722 20622 " + gcOf(101, 20722));
   // "Smart" finds a weak site of the last primer on the reverse strand at 9,135 (its 3' end
   // cannot anneal at the end of the target).
-  EXPECT_EQ(amplicon(lines[3]), "synthetic phage F1 End 101 9154 9054 " + gcOf(101, 9154));
+  EXPECT_EQ(amplicon(lines[3]), "synthetic F1 End 101 9154 9054 " + gcOf(101, 9154));
   // R1 at 301 lies before the forward primer F2, so F2 pairs with R2 only.
-  EXPECT_EQ(amplicon(lines[4]), "synthetic phage F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+  EXPECT_EQ(amplicon(lines[4]), "synthetic F2 R2 20001 20722 722 " + gcOf(20001, 20722));
   // The default limit (5,000 bases) keeps the two short products only.
   EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt").out).size(), 3u);
   EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt --limit 250").out).size(), 2u);
@@ -149,7 +149,7 @@ TEST_F(PcrCommand, PrintsTheAmpliconsInOrderOfTheirForwardThenReverseMatch) {
   const std::vector<std::string> large =
       linesOf(run("--target phage.fa --primers primers.txt --min-size 221").out);
   ASSERT_EQ(large.size(), 2u);
-  EXPECT_EQ(amplicon(large[1]), "synthetic phage F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+  EXPECT_EQ(amplicon(large[1]), "synthetic F2 R2 20001 20722 722 " + gcOf(20001, 20722));
   EXPECT_EQ(linesOf(run("--target phage.fa --primers primers.txt --limit 150").out).size(), 1u);
 }
 
@@ -165,11 +165,11 @@ TEST_F(PcrCommand, PrintsTheMatchesInQueueOrder) {
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;  // "Classic" misses End's weak site
   EXPECT_EQ(lines[0], "#record\tid\tdirection\tstart\tscore\tsite\talignment\tstrand\tmismatches");
-  EXPECT_EQ(lines[1], "synthetic phage\tF1\tF\t101\t100\t" + forward1_ + "\t" + f1Line + "\t+\t0");
-  EXPECT_EQ(lines[2], "synthetic phage\tR1\tB\t301\t100\t" + quillon::complement(reverse1_) + "\t" +
+  EXPECT_EQ(lines[1], "synthetic\tF1\tF\t101\t100\t" + forward1_ + "\t" + f1Line + "\t+\t0");
+  EXPECT_EQ(lines[2], "synthetic\tR1\tB\t301\t100\t" + quillon::complement(reverse1_) + "\t" +
                           r1Line + "\t-\t0");
-  EXPECT_TRUE(lines[3].starts_with("synthetic phage\tF2\tF\t20001\t100\t")) << lines[3];
-  EXPECT_TRUE(lines[4].starts_with("synthetic phage\tR2\tB\t20701\t100\t")) << lines[4];
+  EXPECT_TRUE(lines[3].starts_with("synthetic\tF2\tF\t20001\t100\t")) << lines[3];
+  EXPECT_TRUE(lines[4].starts_with("synthetic\tR2\tB\t20701\t100\t")) << lines[4];
 }
 
 TEST_F(PcrCommand, GivesTheSameOutputForEveryPrimerFileKindAndThreadCount) {
@@ -235,9 +235,9 @@ TEST_F(PcrCommand, ProductsPastARunOfNKeepTheirPositionsAndSizes) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;
-  EXPECT_EQ(amplicon(lines[1]), "gapped phage F1 R1 101 320 220 " + gcOf(101, 320));
-  EXPECT_TRUE(amplicon(lines[2]).starts_with("gapped phage F1 R2 101 20722 20622 ")) << lines[2];
-  EXPECT_EQ(amplicon(lines[4]), "gapped phage F2 R2 20001 20722 722 " + gcOf(20001, 20722));
+  EXPECT_EQ(amplicon(lines[1]), "gapped F1 R1 101 320 220 " + gcOf(101, 320));
+  EXPECT_TRUE(amplicon(lines[2]).starts_with("gapped F1 R2 101 20722 20622 ")) << lines[2];
+  EXPECT_EQ(amplicon(lines[4]), "gapped F2 R2 20001 20722 722 " + gcOf(20001, 20722));
 }
 
 // A genome of two records: the phage, and a second record holding the first pair 1,001 to 1,320
@@ -275,9 +275,10 @@ TEST_F(GenomePcr, FindsTheProductsOfEveryRecordUnderItsName) {
   for (std::size_t at = 0; at < phageLines.size(); ++at) EXPECT_EQ(lines[at], phageLines[at]);
   std::vector<std::string> second(lines.begin() + 5, lines.end());
   ASSERT_FALSE(second.empty());
-  EXPECT_EQ(amplicon(second.front()).substr(0, 34), "second record F1 R1 1001 1320 320 ");
+  // Named by its ID, the first word of its header line, as genome tools name it.
+  EXPECT_EQ(amplicon(second.front()).substr(0, 27), "second F1 R1 1001 1320 320 ");
   for (const std::string& line : second) {
-    EXPECT_TRUE(line.starts_with("second record\t")) << line;
+    EXPECT_TRUE(line.starts_with("second\t")) << line;
     EXPECT_EQ(line.find("\tR2\t"), std::string::npos) << line;
   }
 
@@ -285,7 +286,7 @@ TEST_F(GenomePcr, FindsTheProductsOfEveryRecordUnderItsName) {
       linesOf(run("--target genome.fa --primers primers.txt --matches").out);
   int secondRecordR2 = 0;
   for (const std::string& line : matches) {
-    secondRecordR2 += line.starts_with("second record\tR2\tB\t51\t") ? 1 : 0;
+    secondRecordR2 += line.starts_with("second\tR2\tB\t51\t") ? 1 : 0;
   }
   EXPECT_EQ(secondRecordR2, 1) << "the R2 site of the second record, at its own position";
 }

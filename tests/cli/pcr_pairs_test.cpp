@@ -121,8 +121,8 @@ TEST_F(PairedPcr, GivesTheProductsOfEachRowWithTheirPairStrandAndMismatches) {
     products.push_back(product(fieldsOf(lines[at])));
   // Products come in the order of their forward match: A1's sites are found before B1's.
   const std::vector<std::string> expected = {
-      "chr1 first p1:A p1:B 21 140 120 + 0 0 p1",
-      "chr1 first p2:A p2:B 201 350 150 + 1 1 p2",
+      "chr1 p1:A p1:B 21 140 120 + 0 0 p1",
+      "chr1 p2:A p2:B 201 350 150 + 1 1 p2",
       "chr2 p1:A p1:A 151 250 100 . 0 0 p1",
       "chr2 p1:B p1:A 31 130 100 - 0 0 p1",
   };
@@ -137,9 +137,9 @@ TEST_F(PairedPcr, TheWholeListStillGivesTheCrossProducts) {
     if (!line.starts_with('#')) products.push_back(product(fieldsOf(line)));
   }
   const std::vector<std::string> expected = {
-      "chr1 first A1 B1 21 140 120 + 0 0 -",  "chr1 first A1 B2 21 350 330 + 0 1 -",
-      "chr1 first A2 B2 201 350 150 + 1 1 -", "chr2 A1 A1 151 250 100 + 0 0 -",
-      "chr2 B1 A1 31 130 100 + 0 0 -",        "chr2 B1 A1 31 250 220 + 0 0 -",
+      "chr1 A1 B1 21 140 120 + 0 0 -",  "chr1 A1 B2 21 350 330 + 0 1 -",
+      "chr1 A2 B2 201 350 150 + 1 1 -", "chr2 A1 A1 151 250 100 + 0 0 -",
+      "chr2 B1 A1 31 130 100 + 0 0 -",  "chr2 B1 A1 31 250 220 + 0 0 -",
   };
   EXPECT_EQ(products, expected) << run.out;
 }
@@ -201,16 +201,13 @@ TEST_F(PairedPcr, MatchesTellTheirStrandAndMismatches) {
                     fields[7] + " " + fields[8]);
   }
   // Each sequence is searched once, under the names of every row and place holding it.
-  EXPECT_EQ(std::count_if(sites.begin(), sites.end(),
-                          [](const std::string& site) {
-                            return site.starts_with("chr1 first p2:A F 201 + ");
-                          }),
-            1)
+  EXPECT_EQ(
+      std::count_if(sites.begin(), sites.end(),
+                    [](const std::string& site) { return site.starts_with("chr1 p2:A F 201 + "); }),
+      1)
       << run.out;
-  EXPECT_NE(std::find(sites.begin(), sites.end(), "chr1 first p2:A F 201 + 1"), sites.end())
-      << run.out;
-  EXPECT_NE(std::find(sites.begin(), sites.end(), "chr1 first p2:B B 331 - 1"), sites.end())
-      << run.out;
+  EXPECT_NE(std::find(sites.begin(), sites.end(), "chr1 p2:A F 201 + 1"), sites.end()) << run.out;
+  EXPECT_NE(std::find(sites.begin(), sites.end(), "chr1 p2:B B 331 - 1"), sites.end()) << run.out;
   EXPECT_NE(std::find(sites.begin(), sites.end(), "chr2 p1:A B 231 - 0"), sites.end()) << run.out;
 }
 
@@ -226,8 +223,8 @@ TEST_F(PairedPcr, ASequenceInTwoRowsGivesItsProductsForEach) {
     if (!line.starts_with('#')) rows.push_back(product(fieldsOf(line)));
   }
   EXPECT_EQ(rows, (std::vector<std::string>{
-                      "chr1 first p1:A p1:B 21 140 120 + 0 0 p1",
-                      "chr1 first also:B also:A 21 350 330 - 0 1 also",
+                      "chr1 p1:A p1:B 21 140 120 + 0 0 p1",
+                      "chr1 also:B also:A 21 350 330 - 0 1 also",
                       "chr2 p1:A p1:A 151 250 100 . 0 0 p1",
                       "chr2 also:B also:B 151 250 100 . 0 0 also",
                       "chr2 p1:B p1:A 31 130 100 - 0 0 p1",
