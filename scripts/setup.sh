@@ -9,7 +9,9 @@ QUILLON_PACKAGES=(
 )
 # What only ./test needs: Snakemake runs the workflow of workflow/ in its test. ./run leaves
 # it out (it brings a whole Python stack the application never uses).
-QUILLON_TEST_PACKAGES=(snakemake)
+# What only the tests use: the workflow engine the pipeline test drives, and an established
+# exact PCR search (in exonerate) that the products are compared with.
+QUILLON_TEST_PACKAGES=(snakemake exonerate)
 
 quillon_install_missing() {
   local missing=()
