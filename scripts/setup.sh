@@ -7,10 +7,10 @@ QUILLON_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev zlib1g-dev
   xvfb xauth
 )
-# What only ./test needs: Snakemake runs the workflow of workflow/ in its test. ./run leaves
-# it out (it brings a whole Python stack the application never uses).
-# What only the tests use: the workflow engine the pipeline test drives, and an established
-# exact PCR search (in exonerate) that the products are compared with.
+# What only ./test needs: Snakemake runs the workflow of workflow/ in its test, and ipcress
+# (package exonerate), an established exact PCR search, is what a test compares products
+# with. ./run leaves them out (Snakemake brings a whole Python stack the application never
+# uses).
 QUILLON_TEST_PACKAGES=(snakemake exonerate)
 
 quillon_install_missing() {
