@@ -10,7 +10,9 @@ The genomes are slices of the lambda phage genome (data/): alpha is bases 1-3000
   set one: P1 (product 1201-1700, so in alpha and in gamma_left) and P2 (11201-11800, in beta
            and gamma_right);
   set two: Q1 (2601-2900, alpha only), Q2 (12001-12900, 900 bases: beyond the set's
-           --limit 400) and Q3 (10201-10500, beta only); gamma has none.
+           --limit 400) and Q3 (10201-10500, beta only); gamma has none;
+  set three, a pair file: P1 without sizes, and Q2 with its own sizes 800-1000, which reach
+           its product whatever the default limit.
 Positions in the tables count from each record's start.
 
 Exits 77 (a skip for CTest) when snakemake is not installed.
@@ -39,6 +41,11 @@ EXPECTED = {
     "two": [
         ("alpha", "lambda_1_3000", "Q1_F", "Q1_R", "2601", "2900", "300"),
         ("beta", "lambda_10001_13000", "Q3_F", "Q3_R", "201", "500", "300"),
+    ],
+    "three": [
+        ("alpha", "lambda_1_3000", "P1:A", "P1:B", "1201", "1700", "500"),
+        ("beta", "lambda_10001_13000", "Q2:A", "Q2:B", "2001", "2900", "900"),
+        ("gamma", "gamma_left", "P1:A", "P1:B", "201", "700", "500"),
     ],
 }
 
@@ -71,9 +78,10 @@ def make_run(folder, quillon_cli, genome_rows):
     )
     write(
         os.path.join(sheets, "primer_sets.tsv"),
-        "set\tpath\toptions\n"
-        f"one\t{os.path.join(DATA, 'one.fasta')}\t\n"
-        f"two\t{os.path.join(DATA, 'two.fasta')}\t--limit 400 --preset Classic\n",
+        "set\tpath\tkind\toptions\n"
+        f"one\t{os.path.join(DATA, 'one.fasta')}\t\t\n"
+        f"two\t{os.path.join(DATA, 'two.fasta')}\tprimers\t--limit 400 --preset Classic\n"
+        f"three\t{os.path.join(DATA, 'three.pairs')}\tpairs\n",
     )
     config = os.path.join(folder, "config.yaml")
     write(
@@ -248,7 +256,8 @@ def test_sheets_refuse_what_cannot_name_results(sample_sheets, scratch):
         read["fast"].options == ["--preset", "Fast and furious", "--limit", "50"],
         f"options {read['fast'].options}",
     )
-    check(read["plain"].path == "/abs/q.fa" and read["plain"].options == [], "plain set")
+    check(read["plain"].path == "/abs/q.fa" and read["plain"].options == []
+          and read["plain"].kind == "primers", "plain set")
     # An option given to every run and again by a set would fail each of the set's jobs.
     try:
         sample_sheets.check_no_option_twice(["--limit=2000"], read, sets)
@@ -256,6 +265,12 @@ def test_sheets_refuse_what_cannot_name_results(sample_sheets, scratch):
     except sample_sheets.SheetError as error:
         check("fast" in str(error) and "--limit" in str(error), str(error))
     sample_sheets.check_no_option_twice(["--matches"], read, sets)
+    write(sets, "set\tpath\tkind\ns\tp.fa\tprimer\n")
+    try:
+        sample_sheets.read_primer_sets(sets)
+        failures.append("a set of an unknown kind was accepted")
+    except sample_sheets.SheetError as error:
+        check('"primer"' in str(error) and "line 2" in str(error), str(error))
     write(sets, "set\tpath\toptions\ns\tp.fa\t--target=other.fa\n")
     try:
         sample_sheets.read_primer_sets(sets)

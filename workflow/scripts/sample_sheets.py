@@ -1,13 +1,15 @@
 """The workflow's two sample sheets, read into plain values.
 
 genomes.tsv      genome<TAB>path
-primer_sets.tsv  set<TAB>path[<TAB>options]
+primer_sets.tsv  set<TAB>path[<TAB>kind][<TAB>options]
 
 A sheet is tab-separated text. Blank lines and lines starting with "#" are skipped; the first
 other line names the columns (more columns than these may follow and are ignored, so that a
 sheet can carry notes). A relative path is taken from the sheet's own folder, so that a sheet
 and its files can move together. Names become file names under results/, so they are kept to
-letters, digits and ". _ + -", and each appears once.
+letters, digits and ". _ + -", and each appears once. A set's kind is "primers" (a primer
+list: every primer may pair with every other, the default) or "pairs" (a pair file: only the
+primers of one row make products).
 
 Only Python's standard library is used: the workflow runs with the Python that runs Snakemake.
 """
@@ -20,7 +22,9 @@ _NAME = re.compile(r"[A-Za-z0-9_+-][A-Za-z0-9_.+-]*\Z")
 
 # The workflow gives these to quillon-cli itself; a second copy in a sheet would either be
 # refused by quillon-cli or, worse, search another file than the one the sheet names.
-_WORKFLOW_OPTIONS = ("--target", "--primers", "--threads")
+_WORKFLOW_OPTIONS = ("--target", "--primers", "--pairs", "--threads")
+
+_KINDS = ("primers", "pairs")
 
 
 class SheetError(ValueError):
@@ -28,9 +32,10 @@ class SheetError(ValueError):
 
 
 class PrimerSet:
-    def __init__(self, path, options):
+    def __init__(self, path, options, kind="primers"):
         self.path = path
         self.options = options  # a list of arguments for quillon-cli pcr
+        self.kind = kind  # the quillon-cli option that names the file: --primers or --pairs
 
 
 def _rows(sheet_path, required):
@@ -131,7 +136,12 @@ def read_primer_sets(sheet_path):
         name = _checked_name(sheet_path, number, row["set"], seen)
         path = _checked_path(sheet_path, number, row["path"])
         options = read_options(row.get("options", ""), f"{sheet_path}, line {number}")
-        sets[name] = PrimerSet(path, options)
+        kind = row.get("kind", "") or "primers"
+        if kind not in _KINDS:
+            raise SheetError(
+                f'{sheet_path}, line {number}: kind "{kind}" is neither "primers" nor "pairs"'
+            )
+        sets[name] = PrimerSet(path, options, kind)
     if not sets:
         raise SheetError(f"{sheet_path}: no primer set")
     return sets
