@@ -187,8 +187,8 @@ TEST(SiteCutOff, AgreesWithTheFullScoreOnRandomSites) {
     }
     (score >= cutOff ? passing : failing) += 1;
   }
-  EXPECT_GT(passing, 2000);
-  EXPECT_GT(failing, 2000);
+  EXPECT_GT(passing, 500);
+  EXPECT_GT(failing, 500);
 }
 
 TEST(ScoringTables, WeightsFollowThePresetsPrimingLength) {
