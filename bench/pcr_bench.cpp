@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -198,6 +202,7 @@ std::string writtenOnce(const std::string& name, const std::string& content) {
 
 struct ChildRun {
   double peakMegabytes = 0;
+  double seconds = 0;
   std::int64_t outputLines = 0;
   int status = -1;
 };
@@ -205,24 +210,29 @@ struct ChildRun {
 // The child's peak resident memory, read from /proc while it runs: the peak that wait4 reports
 // would include the memory of this process, which the child had before it became quillon-cli.
 // Readings taken before the child has become quillon-cli count nothing.
-double peakOfChildMegabytes(pid_t child) {
+double peakOfChildMegabytes(pid_t child, const std::string& name) {
   std::ifstream status("/proc/" + std::to_string(child) + "/status");
-  bool isCli = false;
+  bool isProgram = false;
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("Name:")) isCli = line.find("quillon-cli") != std::string::npos;
-    if (line.starts_with("VmHWM:") && isCli) return std::stod(line.substr(6)) / 1024.0;  // kB
+    if (line.starts_with("Name:")) isProgram = line.find(name) != std::string::npos;
+    if (line.starts_with("VmHWM:") && isProgram) return std::stod(line.substr(6)) / 1024.0;  // kB
   }
   return 0.0;
 }
 
-ChildRun runCli(const std::vector<std::string>& arguments) {
-  const std::string outFile = (benchFolder() / "out.tsv").string();
+// Runs `program` with its standard output in `outFile` (the bench folder's out.tsv when
+// empty), timing it.
+ChildRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    std::string outFile = {}) {
+  if (outFile.empty()) outFile = (benchFolder() / "out.tsv").string();
   std::vector<char*> argv;
-  std::string cli = QUILLON_CLI_PATH;
-  argv.push_back(cli.data());
+  std::string path = program;
+  const std::string name = std::filesystem::path(program).filename().string().substr(0, 15);
+  argv.push_back(path.data());
   std::vector<std::string> copies = arguments;
   for (std::string& argument : copies) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  const auto began = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child == 0) {
     const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -235,14 +245,19 @@ ChildRun runCli(const std::vector<std::string>& arguments) {
   // Polled every millisecond until it ends: VmHWM only grows, so the last reading is the peak
   // unless the peak comes in the run's last millisecond.
   while (::waitpid(child, &status, WNOHANG) == 0) {
-    const double peak = peakOfChildMegabytes(child);
+    const double peak = peakOfChildMegabytes(child, name);
     if (peak > 0.0 && peak >= run.peakMegabytes) run.peakMegabytes = peak;
     ::usleep(1000);
   }
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream output(outFile);
   for (std::string line; std::getline(output, line);) ++run.outputLines;
   return run;
+}
+
+ChildRun runCli(const std::vector<std::string>& arguments) {
+  return runProgram(QUILLON_CLI_PATH, arguments);
 }
 
 // A whole run, reading, rating, index, search and output included, as a user starts it.
@@ -295,6 +310,165 @@ void BM_CliPcrRepeatFamily(benchmark::State& state) {
   state.counters["budget_MB"] = memoryBudgetMegabytes(kGenomeLength);
 }
 BENCHMARK(BM_CliPcrRepeatFamily)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// One record the size of a large human chromosome, 1,000 primers from it, "Smart". The genome
+// has no repeats, so that the primers have about the sites chance gives them on a chromosome
+// and the figures measure the index and the search rather than a repeat's products.
+constexpr std::int64_t kChromosomeLength = 250'000'000;
+constexpr std::int64_t kChromosomePrimers = 1000;
+
+const std::string& chromosome() {
+  static const std::string made = plainGenome(kChromosomeLength, kGenomeSeed);
+  return made;
+}
+
+const std::vector<BenchPrimer>& chromosomePrimers() {
+  static const std::vector<BenchPrimer> made =
+      primerPairsFrom(chromosome(), kChromosomePrimers / 2, kPrimerSeed);
+  return made;
+}
+
+// The index and the search (no amplicons, no output), two threads.
+void BM_PcrSearchChromosome(benchmark::State& state) {
+  const CheckedPrimers rows = checked(chromosomePrimers());
+  const PcrSearchSettings settings = settingsFor(0, 2);
+  std::int64_t matches = 0;
+  std::size_t indexBytes = 0;
+  resetPeakMemory();
+  for (auto _ : state) {
+    IndexedTarget target(chromosome());
+    matches = RunPCR_Thread(target, rows, settings).queue.recordCount();
+    indexBytes = target.indexBytes();
+  }
+  state.counters["matches"] = static_cast<double>(matches);
+  state.counters["index_MB"] = static_cast<double>(indexBytes) / (1024.0 * 1024.0);
+  state.counters["peak_MB"] = peakMemoryMegabytes();
+  state.SetLabel(settings.preset.Name);
+}
+BENCHMARK(BM_PcrSearchChromosome)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The whole run as a user starts it: reading, index, search, amplicons and output.
+void BM_CliPcrChromosome(benchmark::State& state) {
+  const std::string target = writtenOnce("chromosome.fa", asFasta("chr", chromosome()));
+  const std::string list =
+      writtenOnce("chromosome_primers.fa", primersAsFasta(chromosomePrimers()));
+  ChildRun run;
+  for (auto _ : state) {
+    run = runCli({"pcr", "--target", target, "--primers", list, "--preset", "Smart", "--limit",
+                  kLimit, "--threads", "2"});
+  }
+  if (run.status != 0) state.SkipWithError("quillon-cli failed");
+  state.counters["amplicons"] = static_cast<double>(run.outputLines - 1);
+  state.counters["peak_MB"] = run.peakMegabytes;
+  state.SetLabel("Smart");
+}
+BENCHMARK(BM_CliPcrChromosome)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Against ipcress on the 5 Mb genome and 2,000 pairs: the pairs are written in its five-column
+// form (id, primer A, primer B, smallest and largest product). designed_found counts the pairs
+// whose own product was found, and mismatched_found those of pairs with a changed primer.
+// quillon-cli takes the same primers as one list (every primer against every other) until it
+// reads pair files; the label says which.
+constexpr std::int64_t kPeerPairs = 2000;
+
+enum class Peer { QuillonClassic, QuillonSmart, IpcressExact, IpcressTwoMismatches };
+
+std::string peerPairsFile() {
+  const std::vector<BenchPrimer>& list = primers(kGenomeLength, 2 * kPeerPairs);
+  std::string text;
+  for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+    const std::string id = list[i].ID.substr(0, list[i].ID.size() - 2);  // pairN
+    text += id + " " + list[i].sequence + " " + list[i + 1].sequence + " 100 3100\n";
+  }
+  return writtenOnce("pairs.ipcress", text);
+}
+
+// The pairs (pairN) found making their own product, read from the output of either program.
+std::set<std::string> pairsFound(const std::string& outFile, Peer peer) {
+  std::set<std::string> found;
+  std::ifstream output(outFile);
+  for (std::string line; std::getline(output, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> cells;
+    for (std::string cell; fields >> cell;) cells.push_back(cell);
+    if (peer == Peer::IpcressExact || peer == Peer::IpcressTwoMismatches) {
+      // ipcress: sequence id length A start mismatches B start mismatches description
+      if (cells.size() >= 3 && cells[0] == "ipcress:") found.insert(cells[2]);
+      continue;
+    }
+    // record forward_id reverse_id ...: a product of pairN_F with pairN_R, either way round.
+    if (cells.size() < 3 || cells[1].size() < 3 || cells[2].size() < 3) continue;
+    const std::string a = cells[1].substr(0, cells[1].size() - 2);
+    const std::string b = cells[2].substr(0, cells[2].size() - 2);
+    if (a == b && cells[1] != cells[2]) found.insert(a);
+  }
+  return found;
+}
+
+void BM_PeerPairs(benchmark::State& state) {
+  const auto peer = static_cast<Peer>(state.range(0));
+  const bool isIpcress = peer == Peer::IpcressExact || peer == Peer::IpcressTwoMismatches;
+  if (isIpcress && std::system("which ipcress > /dev/null 2>&1") != 0) {
+    state.SkipWithError("ipcress is not installed (Debian package exonerate)");
+    return;
+  }
+  const std::string target = writtenOnce("genome_" + std::to_string(kGenomeLength) + ".fa",
+                                         asFasta("synthetic", genome(kGenomeLength)));
+  const std::vector<BenchPrimer>& list = primers(kGenomeLength, 2 * kPeerPairs);
+  const std::string primerFile = writtenOnce(
+      "primers_" + std::to_string(kGenomeLength) + "_" + std::to_string(list.size()) + ".fa",
+      primersAsFasta(list));
+  const std::string outFile = (benchFolder() / "peer.out").string();
+  ChildRun run;
+  for (auto _ : state) {
+    switch (peer) {
+      case Peer::QuillonClassic:
+      case Peer::QuillonSmart:
+        run = runProgram(
+            QUILLON_CLI_PATH,
+            {"pcr", "--target", target, "--primers", primerFile, "--preset",
+             peer == Peer::QuillonSmart ? "Smart" : "Classic", "--limit", kLimit, "--threads", "2"},
+            outFile);
+        break;
+      case Peer::IpcressExact:
+      case Peer::IpcressTwoMismatches:
+        run = runProgram("/usr/bin/ipcress",
+                         {"--input", peerPairsFile(), "--sequence", target, "--mismatch",
+                          peer == Peer::IpcressExact ? "0" : "2", "--pretty", "false"},
+                         outFile);
+        break;
+    }
+    state.SetIterationTime(run.seconds);
+  }
+  if (run.status != 0) state.SkipWithError("the program failed");
+  const std::set<std::string> found = pairsFound(outFile, peer);
+  std::int64_t designed = 0;
+  std::int64_t mismatched = 0;
+  std::int64_t mismatchedFound = 0;
+  for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+    const std::string id = list[i].ID.substr(0, list[i].ID.size() - 2);
+    const bool isFound = found.contains(id);
+    designed += isFound ? 1 : 0;
+    if (list[i].mismatches + list[i + 1].mismatches > 0) {
+      ++mismatched;
+      mismatchedFound += isFound ? 1 : 0;
+    }
+  }
+  state.counters["designed_found"] = static_cast<double>(designed);
+  state.counters["mismatched_pairs"] = static_cast<double>(mismatched);
+  state.counters["mismatched_found"] = static_cast<double>(mismatchedFound);
+  state.counters["peak_MB"] = run.peakMegabytes;
+  const char* labels[] = {"quillon-cli Classic, --primers (all against all)",
+                          "quillon-cli Smart, --primers (all against all)", "ipcress --mismatch 0",
+                          "ipcress --mismatch 2"};
+  state.SetLabel(labels[state.range(0)]);
+}
+BENCHMARK(BM_PeerPairs)
+    ->ArgName("peer")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace quillon::bench

@@ -15,15 +15,22 @@ class Dice {
     return static_cast<std::int64_t>(random_() % static_cast<std::uint64_t>(bound));
   }
   char base() { return "ACGT"[below(4)]; }
+  std::uint64_t draw() { return random_(); }
 
  private:
   std::mt19937_64 random_;
 };
 
-void mutate(std::string& stretch, std::int64_t mutations, Dice& dice) {
+// Returns the number of letters changed (a draw may give a letter its own base again).
+std::int64_t mutate(std::string& stretch, std::int64_t mutations, Dice& dice) {
+  std::int64_t changed = 0;
   for (std::int64_t m = 0; m < mutations && !stretch.empty(); ++m) {
-    stretch[static_cast<std::size_t>(dice.below(std::ssize(stretch)))] = dice.base();
+    char& letter = stretch[static_cast<std::size_t>(dice.below(std::ssize(stretch)))];
+    const char base = dice.base();
+    changed += base != letter ? 1 : 0;
+    letter = base;
   }
+  return changed;
 }
 
 }  // namespace
@@ -53,6 +60,26 @@ std::string syntheticGenome(std::int64_t length, std::uint64_t seed) {
     }
   }
   genome.resize(static_cast<std::size_t>(length));
+  return genome;
+}
+
+std::string plainGenome(std::int64_t length, std::uint64_t seed) {
+  Dice dice(seed);
+  std::string genome(static_cast<std::size_t>(length), 'N');
+  std::int64_t at = 0;
+  while (at < length) {
+    if (dice.below(200) == 0) {  // an N run every ~50 kb on average
+      at += 50 + dice.below(950);
+      continue;
+    }
+    // 256 bases between two chances of an N run, 32 from each draw of 64 bits.
+    for (int word = 0; word < 8 && at < length; ++word) {
+      std::uint64_t bits = dice.draw();
+      for (int i = 0; i < 32 && at < length; ++i, bits >>= 2) {
+        genome[static_cast<std::size_t>(at++)] = "ACGT"[bits & 3];
+      }
+    }
+  }
   return genome;
 }
 
@@ -89,15 +116,17 @@ std::vector<BenchPrimer> primerPairsFrom(const std::string& genome, std::int64_t
         complement(genome.substr(static_cast<std::size_t>(start + product - reverseLength),
                                  static_cast<std::size_t>(reverseLength)));
     if (forward.find('N') != std::string::npos || reverse.find('N') != std::string::npos) continue;
-    for (std::string* primer : {&forward, &reverse}) {
-      if (dice.below(5) != 0) continue;
-      std::string fivePrime = primer->substr(0, primer->size() / 2);
-      mutate(fivePrime, 1 + dice.below(3), dice);
-      primer->replace(0, fivePrime.size(), fivePrime);
+    std::int64_t changed[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+      std::string& primer = side == 0 ? forward : reverse;
+      if (dice.below(10) != 0) continue;
+      std::string fivePrime = primer.substr(0, primer.size() / 2);
+      changed[side] = mutate(fivePrime, 1 + dice.below(2), dice);
+      primer.replace(0, fivePrime.size(), fivePrime);
     }
     const std::string number = std::to_string(pair);
-    primers.push_back({"pair" + number + "_F", std::move(forward)});
-    primers.push_back({"pair" + number + "_R", std::move(reverse)});
+    primers.push_back({"pair" + number + "_F", std::move(forward), changed[0]});
+    primers.push_back({"pair" + number + "_R", std::move(reverse), changed[1]});
   }
   return primers;
 }

@@ -18,16 +18,21 @@ std::string syntheticGenome(std::int64_t length, std::uint64_t seed);
 std::string plantRepeatFamily(std::string& genome, std::int64_t elementLength, std::int64_t copies,
                               std::uint64_t seed);
 
+// Random bases with a run of N every ~50 kb and no repeats: a long chromosome made quickly
+// (32 bases from each 64-bit random draw), whose primers have about the sites chance gives them.
+std::string plainGenome(std::int64_t length, std::uint64_t seed);
+
 // A primer with its ID.
 struct BenchPrimer {
   std::string ID;
   std::string sequence;
+  std::int64_t mismatches = 0;  // changed bases against its site, for primerPairsFrom's
 };
 
 // `pairs` primer pairs taken from the genome: a forward primer of 18 to 25 bases and a reverse
 // primer 150 to 3,000 bases further on, the reverse complement of its site. One primer in
-// five carries one to three mismatches in its 5' half, as primers with added sites or made
-// for a related strain do. Sites holding N are passed over.
+// ten carries one or two mismatches in its 5' half, as primers with added sites or made for a
+// related strain do. Sites holding N are passed over.
 std::vector<BenchPrimer> primerPairsFrom(const std::string& genome, std::int64_t pairs,
                                          std::uint64_t seed);
 

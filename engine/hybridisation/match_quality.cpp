@@ -10,9 +10,6 @@
 namespace quillon {
 namespace {
 
-// Above this running penalty a site can no longer reach any cut-off: stop scoring it.
-constexpr double kRejectedPenalty = 9.0;
-
 // Each 3' position that faces nothing multiplies the cost by this base.
 constexpr double kUnpairedGrowth = 1.6;
 
@@ -23,6 +20,13 @@ int classAt(std::string_view primer, std::string_view site, std::int64_t i,
   if (i > std::ssize(site)) return ScoringTables::kUnpaired;
   const auto index = static_cast<std::size_t>(i - 1);
   return tables.StadhoudersMatchPairs(primer[index], site[index]);
+}
+
+// The cost of 3' positions facing nothing when the first of them, from the 3' end, is
+// `firstUnpaired` positions away from it (`length`: none).
+double unpairedCostOf(std::int64_t window, std::int64_t firstUnpaired) {
+  return std::max(0.0,
+                  std::pow(kUnpairedGrowth, static_cast<double>(window - firstUnpaired)) - 1.0);
 }
 
 std::int64_t truncateScore(double value) {
@@ -89,12 +93,36 @@ ScoreClass matchQuality_v5(std::string_view primer, std::string_view site,
     if (penalty > kRejectedPenalty) return ScoreClass{};
   }
 
-  const double unpairedCost =
-      std::max(0.0, std::pow(kUnpairedGrowth, static_cast<double>(window - firstUnpaired)) - 1.0);
+  const double unpairedCost = unpairedCostOf(window, firstUnpaired);
   const double total =
       static_cast<double>(std::max<std::int64_t>(0, mismatches - 1)) + penalty + unpairedCost;
   return ScoreClass{truncateScore(100.0 - 10.0 * total),
                     alignmentLine(primer, site, start, tables)};
+}
+
+SiteCutOff::SiteCutOff(std::string_view primer, std::int64_t primingLength,
+                       const ScoringTables& tables, std::int64_t cutOff)
+    : tables_(tables), cutOff_(static_cast<double>(cutOff)), decides_(cutOff > 0) {
+  // For a positive cut-off, truncating the score toward zero keeps it at or above the cut-off
+  // exactly when the unrounded 100 - 10 * total is: the cut-off is compared before rounding.
+  const std::int64_t window = primingLength < 0 ? tables.PrimingLength() : primingLength;
+  const std::int64_t length = std::ssize(primer);
+  const std::int64_t start = std::max<std::int64_t>(length - window + 1, 1);
+  noUnpairedCost_ = unpairedCostOf(window, length);
+  constexpr std::string_view kBases = "ACGT";
+  for (std::int64_t i = length; i >= start; --i) {
+    const std::int64_t f = length - i + 1;
+    Position at;
+    for (std::size_t code = 0; code < kBases.size(); ++code) {
+      const int matchClass =
+          tables.StadhoudersMatchPairs(primer[static_cast<std::size_t>(i - 1)], kBases[code]);
+      at.classes[code] = static_cast<std::int8_t>(matchClass);
+      at.weighted[code] = static_cast<double>(tables.PenalityCoeff(f)) * matchClass;
+    }
+    at.classes[kNoBase] = ScoringTables::kUnpaired;
+    at.unpairedCost = unpairedCostOf(window, f - 1);
+    positions_.push_back(at);
+  }
 }
 
 }  // namespace quillon

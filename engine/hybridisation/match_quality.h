@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/hybridisation/scoring_tables.h"
 
@@ -17,6 +20,10 @@ struct ScoreClass {
 
   friend bool operator==(const ScoreClass&, const ScoreClass&) = default;
 };
+
+// Above this running penalty a site can no longer reach any cut-off: its scoring stops there
+// and it scores 0.
+inline constexpr double kRejectedPenalty = 9.0;
 
 // Asks matchQuality_v5 for the priming length of the preset the tables were built from.
 inline constexpr std::int64_t kPresetPrimingLength = -1;
@@ -38,5 +45,91 @@ ScoreClass matchQuality_v5(std::string_view primer, std::string_view site,
 // perfect site would score about -10^15.
 void checkPrimingLength(std::string_view primer, std::int64_t primingLength,
                         const ScoringTables& tables);
+
+// The code of each site letter for SiteCutOff: 0 to 3 for A, C, G, T in either case, 4 for
+// any other.
+inline constexpr std::array<std::int8_t, 256> kSiteCodes = [] {
+  std::array<std::int8_t, 256> codes{};
+  codes.fill(4);
+  codes['A'] = codes['a'] = 0;
+  codes['C'] = codes['c'] = 1;
+  codes['G'] = codes['g'] = 2;
+  codes['T'] = codes['t'] = 3;
+  return codes;
+}();
+
+// The verdict of matchQuality_v5 against a cut-off, for the many candidate sites of one primer
+// that a search tries, few of which are matches: the same arithmetic on the sites' base codes,
+// with the primer's classes and weights looked up once, stopping at the first position from
+// which the score can no longer reach the cut-off. Every term of the penalty only grows along
+// the primer, so a site it turns down is one that matchQuality_v5 rates below the cut-off; a
+// site it lets through is then scored in full.
+class SiteCutOff {
+ public:
+  // Code of a site letter that is no plain base (or of a position outside the target).
+  static constexpr int kNoBase = 4;
+  // 0 to 3 for A, C, G, T in either case, kNoBase for any other letter.
+  static int codeOf(char siteLetter) { return kSiteCodes[static_cast<unsigned char>(siteLetter)]; }
+
+  // A negative primingLength means the tables' preset's, as in matchQuality_v5. With a
+  // cut-off of 0 or less every site passes: a rejected site scores 0 and would still count.
+  SiteCutOff(std::string_view primer, std::int64_t primingLength, const ScoringTables& tables,
+             std::int64_t cutOff);
+
+  // Whether the site can score at least the cut-off. `codeAt(f)` gives the code of the site
+  // letter facing the primer's f-th base from its 3' end (f = 1 is the 3'-terminal base).
+  template <class CodeAt>
+  bool reaches(const CodeAt& codeAt) const;
+
+ private:
+  struct Position {
+    std::array<std::int8_t, 5> classes{};  // by site code
+    std::array<double, 5> weighted{};      // position weight times class, as the score forms it
+    double unpairedCost = 0.0;             // the cost when this is the first unpaired position
+  };
+
+  bool canReach(std::int64_t mismatches, double penalty, double unpairedCost) const {
+    const double total =
+        static_cast<double>(std::max<std::int64_t>(0, mismatches - 1)) + penalty + unpairedCost;
+    return 100.0 - 10.0 * total >= cutOff_;
+  }
+
+  const ScoringTables& tables_;
+  std::vector<Position> positions_;  // the window, 3' end first
+  double noUnpairedCost_ = 0.0;      // the cost when every position faces a base
+  double cutOff_ = 0.0;
+  bool decides_ = false;  // false: every site passes
+};
+
+template <class CodeAt>
+bool SiteCutOff::reaches(const CodeAt& codeAt) const {
+  if (!decides_) return true;
+  std::int64_t previousMismatch = 0;
+  std::int64_t mismatches = 0;
+  double penalty = 0.0;
+  double unpairedCost = noUnpairedCost_;
+  bool unpairedSeen = false;
+  const auto window = std::ssize(positions_);
+  for (std::int64_t f = 1; f <= window; ++f) {
+    const Position& at = positions_[static_cast<std::size_t>(f - 1)];
+    const auto code = static_cast<std::size_t>(codeAt(f));
+    const int matchClass = at.classes[code];
+    if (matchClass == 0) continue;
+    if (matchClass == ScoringTables::kUnpaired) {
+      if (unpairedSeen) continue;
+      unpairedSeen = true;
+      unpairedCost = at.unpairedCost;
+    } else {
+      const float closeness = tables_.DoublemismatchPenalityCoeff(f - previousMismatch) *
+                              tables_.PenalityCoeff(previousMismatch);
+      previousMismatch = f;
+      ++mismatches;
+      penalty = penalty + at.weighted[code] + static_cast<double>(closeness);
+      if (penalty > kRejectedPenalty) return false;
+    }
+    if (!canReach(mismatches, penalty, unpairedCost)) return false;
+  }
+  return canReach(mismatches, penalty, unpairedCost);
+}
 
 }  // namespace quillon

@@ -106,20 +106,6 @@ int ScoringTables::StadhoudersMatchPairs(char primerLetter, char siteLetter) con
   return matchClass < 0 ? kUnpaired : matchClass;
 }
 
-float ScoringTables::PenalityCoeff(std::int64_t position) const {
-  if (position < 0) return 0.0f;
-  if (position < std::ssize(penalityCoeff_))
-    return penalityCoeff_[static_cast<std::size_t>(position)];
-  return position <= preset_.PrimingLength ? 0.3f : 0.0f;
-}
-
-float ScoringTables::DoublemismatchPenalityCoeff(std::int64_t distance) const {
-  if (distance < 0) return 0.0f;
-  if (distance < std::ssize(doublemismatch_))
-    return doublemismatch_[static_cast<std::size_t>(distance)];
-  return 1.0f;
-}
-
 std::string_view ScoringTables::StadhoudersAlignmentRep(int matchClass) {
   switch (matchClass) {
     case 0:

@@ -34,9 +34,20 @@ class ScoringTables {
 
   // Weight of a mismatch at position F from the 3' end (F = 1 is the 3'-terminal base).
   // Positions past the table keep the 0.3 of the priming window while inside it.
-  float PenalityCoeff(std::int64_t position) const;
+  // (Both are defined here so that the scoring of every candidate site inlines them.)
+  float PenalityCoeff(std::int64_t position) const {
+    if (position < 0) return 0.0f;
+    if (position < std::ssize(penalityCoeff_))
+      return penalityCoeff_[static_cast<std::size_t>(position)];
+    return position <= preset_.PrimingLength ? 0.3f : 0.0f;
+  }
   // Extra factor for a mismatch that follows the previous one at this distance.
-  float DoublemismatchPenalityCoeff(std::int64_t distance) const;
+  float DoublemismatchPenalityCoeff(std::int64_t distance) const {
+    if (distance < 0) return 0.0f;
+    if (distance < std::ssize(doublemismatch_))
+      return doublemismatch_[static_cast<std::size_t>(distance)];
+    return 1.0f;
+  }
   // Alignment symbol of a class: "ǀ" pair, ":" or "." weak mismatch, "x" strong mismatch,
   // " " facing nothing.
   static std::string_view StadhoudersAlignmentRep(int matchClass);

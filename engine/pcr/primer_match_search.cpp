@@ -1,10 +1,11 @@
 #include "engine/pcr/primer_match_search.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
 
 #include "engine/pcr/primer_site.h"
 #include "engine/pcr/seed_hits.h"
+#include "engine/sequence/iupac.h"
 #include "engine/sequence/sequence_ops.h"
 
 namespace quillon {
@@ -27,83 +28,64 @@ std::string partnerStrand(std::string_view primer) {
   return partner;
 }
 
-// The starts already scored for one primer on one strand. Open addressing over a table that
-// doubles at half load: a primer of the "Smart" preset on a genome tries tens of thousands
-// of starts, and a node-based set would allocate for each of them.
-class StartSet {
+// Which target letters each place of a strand of the primer matches in a seed, as the seed
+// index answers a seed: the plain bases its letter stands for, none for a letter that is no
+// nucleotide code (a seed holding it finds nothing).
+class SeedPlaces {
  public:
-  // Room for about `expected` starts from the outset: growing a table of tens of thousands
-  // of starts by doubling rehashes each of them several times.
-  explicit StartSet(std::int64_t expected) {
-    std::int64_t slots = 64;
-    while (slots < 2 * expected) slots *= 2;
-    slots_.assign(static_cast<std::size_t>(slots), kEmpty);
+  explicit SeedPlaces(std::string_view strand) : accepts_(strand.size()) {
+    for (std::size_t p = 0; p < strand.size(); ++p) {
+      accepts_[p].fill(false);
+      const int code = iupacIndex(strand[p]);
+      if (code < 0) continue;
+      for (char base : IUPAC_equiv[static_cast<std::size_t>(code)]) {
+        accepts_[p][static_cast<unsigned char>(base)] = true;
+      }
+    }
   }
 
-  // True when `start` was not there yet.
-  bool insert(std::int64_t start) {
-    if (2 * (count_ + 1) > std::ssize(slots_)) grow();
-    std::size_t at = slotOf(start);
-    while (slots_[at] != kEmpty) {
-      if (slots_[at] == start) return false;
-      at = (at + 1) & (slots_.size() - 1);
+  // True when the seed of `seedSize` letters from `seedStart` (1-based) of the strand has a
+  // variant at the 0-based `offset` of the target.
+  bool occursAt(std::string_view target, std::int64_t offset, std::int64_t seedStart,
+                std::int64_t seedSize) const {
+    if (offset < 0 || offset + seedSize > std::ssize(target)) return false;
+    for (std::int64_t j = 0; j < seedSize; ++j) {
+      const auto letter = static_cast<unsigned char>(target[static_cast<std::size_t>(offset + j)]);
+      if (!accepts_[static_cast<std::size_t>(seedStart - 1 + j)][letter]) return false;
     }
-    slots_[at] = start;
-    ++count_;
     return true;
   }
 
  private:
-  static constexpr std::int64_t kEmpty = std::numeric_limits<std::int64_t>::min();
-
-  std::size_t slotOf(std::int64_t start) const {
-    auto mixed = static_cast<std::uint64_t>(start) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(mixed >> 20) & (slots_.size() - 1);
-  }
-
-  void grow() {
-    std::vector<std::int64_t> old = std::move(slots_);
-    slots_.assign(std::max<std::size_t>(64, 2 * old.size()), kEmpty);
-    count_ = 0;
-    for (std::int64_t start : old) {
-      if (start != kEmpty) insert(start);
-    }
-  }
-
-  std::vector<std::int64_t> slots_;
-  std::int64_t count_ = 0;
+  std::vector<std::array<bool, 256>> accepts_;
 };
-
-// About how many starts the seeds of one strand of a plain primer imply: each seed of a random
-// target hits once in 4^seedSize windows. Capped, so that a table sized from it stays small.
-std::int64_t expectedStarts(const PrimerSearchContext& context) {
-  constexpr std::int64_t kMostExpected = std::int64_t{1} << 18;
-  const std::int64_t seedSize = context.seeds.seedSize();
-  const auto windows = static_cast<std::int64_t>(context.seeds.target().size());
-  const std::int64_t perSeed = seedSize >= 30 ? 0 : windows >> (2 * seedSize);
-  return std::min(kMostExpected, (context.SeedSlide + 1) * (perSeed + 1));
-}
 
 // One strand of one primer: the seeds, their hits, the scoring of each new start.
 class StrandSearch {
  public:
-  StrandSearch(std::string_view primer, std::string_view ID, const CheckedPrimer& row,
-               bool backward, const PrimerSearchContext& context, const TaskProgress* progress,
-               PrimerSites& sites)
+  // `strand` is the primer or its partner strand, whose seeds are searched in turn, from
+  // `firstSeed` (1-based) on.
+  StrandSearch(std::string_view primer, std::string_view strand, std::int64_t firstSeed,
+               std::string_view ID, const CheckedPrimer& row, bool backward,
+               const PrimerSearchContext& context, const SiteCutOff& cutOff,
+               const TaskProgress* progress, PrimerSites& sites)
       : primer_(primer),
+        strand_(strand),
+        places_(strand),
+        firstSeed_(firstSeed),
         ID_(ID),
         row_(row),
         backward_(backward),
         context_(context),
         progress_(progress),
-        sites_(sites),
-        starts_(expectedStarts(context)) {}
+        cutOff_(cutOff),
+        sites_(sites) {}
 
-  // Every hit of every variant of the seed that starts at `seedStart` (1-based) in `strand`,
-  // the primer or its reverse complement. False once cancelled.
-  bool searchSeed(std::string_view strand, std::int64_t seedStart) {
+  // Every hit of every variant of the seed that starts at `seedStart` (1-based) in the
+  // strand; the seeds must come in ascending order of their start. False once cancelled.
+  bool searchSeed(std::int64_t seedStart) {
     const auto seedSize = static_cast<std::size_t>(context_.seeds.seedSize());
-    const std::string_view seed = strand.substr(static_cast<std::size_t>(seedStart - 1), seedSize);
+    const std::string_view seed = strand_.substr(static_cast<std::size_t>(seedStart - 1), seedSize);
     return forEachSeedHit(context_.seeds, seed, [&](std::span<const std::uint32_t> hits) {
       return scoreHits(hits, seedStart);
     });
@@ -121,11 +103,45 @@ class StrandSearch {
       }
       // The primer's first base sits seedStart - 1 positions before the seed's.
       const std::int64_t start = static_cast<std::int64_t>(hits[h]) + 1 - seedStart + 1;
-      if (!starts_.insert(start)) continue;
-      scoreStart(start);
       if (++candidates_ % kCandidatesBetweenCancelChecks == 0 && cancelled()) return false;
+      // Most candidates are no match: the cut-off turns them down after a few bases. The
+      // few that pass are scored once, by the first seed that finds them.
+      if (!mayReachCutOff(start)) continue;
+      if (foundByEarlierSeed(start, seedStart)) continue;
+      scoreStart(start);
     }
     return true;
+  }
+
+  // False only for a site that scores below the cut-off. Sites running off the target's
+  // ends, a handful, are left to the full scoring.
+  bool mayReachCutOff(std::int64_t start) const {
+    const std::string_view target = context_.seeds.target();
+    const auto length = std::ssize(primer_);
+    if (start < 1 || start + length - 1 > std::ssize(target)) return true;
+    const char* first = target.data() + (start - 1);
+    if (backward_) {
+      // The partner of the target letter f - 1 from the site's left end faces the primer's
+      // f-th base from its 3' end; on codes 0 to 3 (A, C, G, T) the partner is 3 - code.
+      return cutOff_.reaches([first](std::int64_t f) {
+        const int code = SiteCutOff::codeOf(first[f - 1]);
+        return code == SiteCutOff::kNoBase ? code : 3 - code;
+      });
+    }
+    const char* end = first + length;
+    return cutOff_.reaches([end](std::int64_t f) { return SiteCutOff::codeOf(end[-f]); });
+  }
+
+  // Whether a seed searched before the one at `seedStart` also hits the site at `start`:
+  // the site was then scored when that seed found it.
+  bool foundByEarlierSeed(std::int64_t start, std::int64_t seedStart) const {
+    const std::int64_t seedSize = context_.seeds.seedSize();
+    for (std::int64_t earlier = firstSeed_; earlier < seedStart; ++earlier) {
+      // The inverse of the start a hit implies (see scoreHits).
+      const std::int64_t offset = start - 2 + earlier;
+      if (places_.occursAt(context_.seeds.target(), offset, earlier, seedSize)) return true;
+    }
+    return false;
   }
 
   bool cancelled() const { return progress_ != nullptr && progress_->cancelled(); }
@@ -148,13 +164,16 @@ class StrandSearch {
   }
 
   std::string_view primer_;
+  std::string_view strand_;
+  SeedPlaces places_;
+  std::int64_t firstSeed_;
   std::string_view ID_;
   const CheckedPrimer& row_;
   bool backward_;
   const PrimerSearchContext& context_;
   const TaskProgress* progress_;
+  const SiteCutOff& cutOff_;
   PrimerSites& sites_;
-  StartSet starts_;
   std::string siteBuffer_;
   std::int64_t candidates_ = 0;
 };
@@ -169,20 +188,23 @@ PrimerSites searchPrimerSites(std::string_view primer, std::string_view ID,
   const std::int64_t seedSize = context.seeds.seedSize();
   const std::int64_t slide = context.SeedSlide;
 
+  const SiteCutOff cutOff(primer, kPresetPrimingLength, context.tables, context.WeakCutOff);
+
   // Forward: slide + 1 seeds, the last one the primer's 3'-terminal bases.
-  StrandSearch forward(primer, ID, row, false, context, progress, sites);
-  for (std::int64_t i = std::max<std::int64_t>(1, length - seedSize - slide + 1);
-       i <= length - seedSize + 1; ++i) {
-    if (!forward.searchSeed(primer, i)) {
+  const std::int64_t firstForward = std::max<std::int64_t>(1, length - seedSize - slide + 1);
+  StrandSearch forward(primer, primer, firstForward, ID, row, false, context, cutOff, progress,
+                       sites);
+  for (std::int64_t i = firstForward; i <= length - seedSize + 1; ++i) {
+    if (!forward.searchSeed(i)) {
       sites.cancelled = true;
       return sites;
     }
   }
   // Backward: the reverse complement's seeds, the first one facing the primer's 3' end.
   const std::string reversed = partnerStrand(primer);
-  StrandSearch backward(primer, ID, row, true, context, progress, sites);
+  StrandSearch backward(primer, reversed, 1, ID, row, true, context, cutOff, progress, sites);
   for (std::int64_t k = 1; k <= std::min(slide, length - seedSize); ++k) {
-    if (!backward.searchSeed(reversed, k)) {
+    if (!backward.searchSeed(k)) {
       sites.cancelled = true;
       return sites;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,6 +105,90 @@ TEST(MatchQuality, PrimingLengthMinusOneIsThePresets) {
   EXPECT_EQ(matchQuality_v5(primer, site, -1, smart()).ANS, 100);
   EXPECT_EQ(matchQuality_v5(primer, site, -1, classic).ANS, 84);
   EXPECT_EQ(matchQuality_v5(primer, site, 18, smart()).ANS, 100);  // Smart weighs F = 17 at 0
+}
+
+// The cut-off's verdict on a site given as a string: the letter facing primer position i is
+// site[i - 1], nothing past the site's end.
+bool cutOffPasses(const std::string& primer, const std::string& site, std::int64_t priming,
+                  const ScoringTables& tables, std::int64_t cutOff) {
+  const SiteCutOff check(primer, priming, tables, cutOff);
+  const auto length = std::ssize(primer);
+  return check.reaches([&](std::int64_t f) {
+    const std::int64_t i = length - f;  // 0-based
+    return i < std::ssize(site) ? SiteCutOff::codeOf(site[static_cast<std::size_t>(i)])
+                                : SiteCutOff::kNoBase;
+  });
+}
+
+// Sites right at the cut-off: those scoring it pass, those one below do not; a cut-off of 0 or
+// less lets every site through, since a site whose scoring stops early scores 0.
+TEST(SiteCutOff, PassesExactlyTheSitesScoringAtLeastTheCutOff) {
+  const std::string a16 = repeat("A", 16);
+  struct Case {
+    const char* name;
+    std::string primer;
+    std::string site;
+    std::int64_t priming;
+    std::int64_t cutOff;
+    bool passes;
+  };
+  const std::vector<Case> cases = {
+      {"score 75 against 75", a16 + "AAAA", repeat("A", 13) + "T" + "AAAAAA", -1, 75, true},
+      {"score 75 against 76", a16 + "AAAA", repeat("A", 13) + "T" + "AAAAAA", -1, 76, false},
+      {"score 84 in 32-bit weights against 84", repeat("A", 24),
+       repeat("A", 12) + "T" + repeat("A", 11), 16, 84, true},
+      {"score 84 in 32-bit weights against 85", repeat("A", 24),
+       repeat("A", 12) + "T" + repeat("A", 11), 16, 85, false},
+      {"close mismatches, 25 against 25", a16 + "TCAA", a16 + "CAAA", -1, 25, true},
+      {"close mismatches, 25 against 26", a16 + "TCAA", a16 + "CAAA", -1, 26, false},
+      {"unknown bases in the window", "ACGTACGTACGTACGTACGT", "ACGTACGTACGTNNNNACGT", -1, 1, false},
+      {"short primer, 44 against 44", "ACGTACGTACGT", "ACGTACGTACGT", 16, 44, true},
+      {"short primer, 44 against 45", "ACGTACGTACGT", "ACGTACGTACGT", 16, 45, false},
+      {"site cut before the 3' end", "ACGTACGTACGTACGTACGT", "ACGTACGTACGTACGTAC", -1, 1, false},
+      {"rejected early, cut-off 0", a16 + "AAAA", a16 + "AACC", -1, 0, true},
+      {"rejected early, cut-off 1", a16 + "AAAA", a16 + "AACC", -1, 1, false},
+      {"degenerate primer letter", "ACGTACGTACGTACGTACGR", "ACGTACGTACGTACGTACGG", -1, 100, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cutOffPasses(c.primer, c.site, c.priming, smart(), c.cutOff), c.passes) << c.name;
+  }
+}
+
+// On many random primers and sites near them, for every preset, window and cut-off, the
+// cut-off agrees with the full score: a site it turns down would be a lost match.
+TEST(SiteCutOff, AgreesWithTheFullScoreOnRandomSites) {
+  std::mt19937 random(1107);
+  const auto below = [&](int bound) {
+    return std::uniform_int_distribution<int>(0, bound - 1)(random);
+  };
+  const auto presets = standardMatchPresets();
+  std::int64_t passing = 0;
+  std::int64_t failing = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const ScoringTables tables(presets[static_cast<std::size_t>(below(3))]);
+    const int length = 1 + below(30);
+    std::string primer;
+    for (int i = 0; i < length; ++i) primer += "ACGTACGTACGTacgtRYNIX"[below(21)];
+    // Mostly the primer's own bases, a few changed: sites on both sides of any cut-off.
+    std::string site;
+    for (const char letter : primer) {
+      site += below(100) < 85 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))
+                              : "ACGTNacgt R"[below(11)];
+    }
+    if (below(10) == 0) site.resize(static_cast<std::size_t>(below(length + 1)));
+    const std::int64_t priming = below(4) == 0 ? 1 + below(35) : -1;
+    const std::int64_t cutOff = below(130) - 20;
+    const std::int64_t score = matchQuality_v5(primer, site, priming, tables).ANS;
+    const bool passes = cutOffPasses(primer, site, priming, tables, cutOff);
+    if (cutOff > 0) {
+      ASSERT_EQ(passes, score >= cutOff) << primer << " on " << site << ", cut-off " << cutOff;
+    } else {
+      ASSERT_TRUE(passes);
+    }
+    (score >= cutOff ? passing : failing) += 1;
+  }
+  EXPECT_GT(passing, 500);
+  EXPECT_GT(failing, 500);
 }
 
 TEST(ScoringTables, WeightsFollowThePresetsPrimingLength) {
