@@ -37,16 +37,15 @@ std::vector<PcrAmplicon> amplicons(const PcrJob& job, const TargetSnapshot& snap
   const IndexedTarget& target = *snapshot.indexed;
   const std::int64_t limit =
       job.settings.ampliconLimit == 0 ? target.length() : job.settings.ampliconLimit;
-  std::vector<AmplificationClass> found = CreateAmplifiedSequence(matches, limit, target);
-  const TargetCompositionProfile profile = compositionProfileOf(snapshot, progress);
-  progress.startPhase("Scoring amplicons", std::ssize(found));
-  scoreAmplicons(found, matches, profile, job.quality, *job.tables);
+  // Counted in forward matches: the products are not known before they are scored.
+  progress.startPhase("Scoring amplicons", std::ssize(matches));
   std::vector<PcrAmplicon> figures;
-  figures.reserve(found.size());
-  for (AmplificationClass& amplicon : found) {
-    figures.push_back(figuresOf(amplicon, matches, target));
-    progress.advance();
-  }
+  forEachScoredAmplicon(matches, limit, target, job.quality, *job.tables,
+                        [&](const AmplificationClass& scored) {
+                          AmplificationClass amplicon = scored;
+                          figures.push_back(figuresOf(amplicon, matches, target));
+                          progress.set(amplicon.PrimerF);
+                        });
   return figures;
 }
 
