@@ -35,6 +35,7 @@ CheckedPrimers checked(const std::vector<BenchPrimer>& list) {
 PcrSearchSettings smartOnTwoThreads() {
   PcrSearchSettings settings;
   settings.preset = standardMatchPresets()[kSmartPreset];
+  settings.MatchMaxNumber = 0;  // every match
   settings.threads = 2;
   return settings;
 }
@@ -115,7 +116,7 @@ void BM_Amplicons250Mb(benchmark::State& state) {
   std::int64_t matches = 0;
   resetPeakMemory();
   for (auto _ : state) {
-    const IndexedTarget target(text);
+    IndexedTarget target(text);  // the search builds its seed index in it
     const MatchQueue queue = RunPCR_Thread(target, primers, smartOnTwoThreads()).queue;
     matches = queue.recordCount();
     amplicons = scored(streamed, queue, 5000, target, tables);
