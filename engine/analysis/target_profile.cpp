@@ -18,9 +18,31 @@ constexpr std::int64_t kProgressStride = 4096;
 
 bool isGC(char c) { return c == 'C' || c == 'G' || c == 'c' || c == 'g'; }
 
-class SlidingWindow {
+int gcPercent(std::int64_t gc, std::int64_t length) {
+  // The same 32-bit arithmetic as the GC percent of any other text.
+  return static_cast<int>(static_cast<float>(gc) * 100.0f / static_cast<float>(length));
+}
+
+// The window of a position: 21 letters centred on it, cut at the start of the target.
+std::int64_t windowStart(std::int64_t position) {
+  return std::max<std::int64_t>(1, position - kProfileHalfWindow);
+}
+
+// Each window on its own: for texts with an unusually large alphabet.
+CompositionWindow directWindow(std::string_view target, std::int64_t position) {
+  const std::int64_t start = windowStart(position);
+  const std::string_view window =
+      target.substr(static_cast<std::size_t>(start - 1),
+                    static_cast<std::size_t>(position + kProfileHalfWindow - start + 1));
+  return {static_cast<std::uint8_t>(gcPercent(GCnumber(window), std::ssize(window))),
+          static_cast<std::uint8_t>(tripletComplexity(window))};
+}
+
+}  // namespace
+
+class CompositionMeter::Sliding {
  public:
-  explicit SlidingWindow(std::string_view target) : target_(target) {
+  explicit Sliding(std::string_view target) : target_(target) {
     // Every byte maps straight to the index of its upper-case letter: the triplet keys are
     // computed twice per base, and folding the case each time would double the profile's cost.
     std::array<unsigned char, 256> upper{};
@@ -40,6 +62,35 @@ class SlidingWindow {
 
   bool usable() const { return alphabetSize_ <= static_cast<int>(kMaxAlphabet); }
 
+  // Slides from the window of `from` onwards; the counts are emptied again at the end, so that
+  // the next stretch starts from nothing.
+  void measure(std::int64_t from, std::span<CompositionWindow> out) {
+    const std::int64_t to = from + std::ssize(out) - 1;
+    std::int64_t start = windowStart(from);
+    const std::int64_t firstEnd = from + kProfileHalfWindow;
+    for (std::int64_t at = start; at <= firstEnd; ++at) addBase(at, +1);
+    for (std::int64_t at = start; at <= firstEnd - 2; ++at) addTriplet(at, +1);
+    for (std::int64_t i = from; i <= to; ++i) {
+      const std::int64_t end = i + kProfileHalfWindow;
+      if (i > from) {
+        addBase(end, +1);
+        addTriplet(end - 2, +1);
+        if (windowStart(i) > start) {
+          addBase(start, -1);
+          addTriplet(start, -1);
+          start = windowStart(i);
+        }
+      }
+      const std::int64_t length = end - start + 1;
+      out[static_cast<std::size_t>(i - from)] = {
+          static_cast<std::uint8_t>(gcPercent(gc_, length)),
+          static_cast<std::uint8_t>(distinct_ * 100 / (length - 2))};
+    }
+    for (std::int64_t at = start; at <= to + kProfileHalfWindow - 2; ++at) addTriplet(at, -1);
+    gc_ = 0;
+  }
+
+ private:
   // Positions are 1-based.
   void addBase(std::int64_t at, int sign) {
     if (isGC(target_[static_cast<std::size_t>(at - 1)])) gc_ += sign;
@@ -50,10 +101,6 @@ class SlidingWindow {
     if (sign < 0 && --count == 0) --distinct_;
   }
 
-  std::int64_t gcCount() const { return gc_; }
-  std::int64_t distinctTriplets() const { return distinct_; }
-
- private:
   std::size_t key(std::int64_t at) const {
     std::size_t k = 0;
     for (std::int64_t j = 0; j < 3; ++j) {
@@ -71,69 +118,33 @@ class SlidingWindow {
   std::int64_t distinct_ = 0;
 };
 
-int gcPercent(std::int64_t gc, std::int64_t length) {
-  // The same 32-bit arithmetic as the GC percent of any other text.
-  return static_cast<int>(static_cast<float>(gc) * 100.0f / static_cast<float>(length));
+CompositionMeter::CompositionMeter(std::string_view target) : target_(target) {
+  if (lastPosition() <= 0) return;
+  auto sliding = std::make_unique<Sliding>(target);
+  if (sliding->usable()) sliding_ = std::move(sliding);
 }
 
-// Fallback for texts with an unusually large alphabet: each window on its own.
-void fillDirect(std::string_view target, std::int64_t last, TargetCompositionProfile& profile,
-                TaskProgress& progress, bool& cancelled) {
-  for (std::int64_t i = 1; i <= last; ++i) {
-    const std::int64_t start = std::max<std::int64_t>(1, i - kProfileHalfWindow);
-    const std::string_view window =
-        target.substr(static_cast<std::size_t>(start - 1),
-                      static_cast<std::size_t>(i + kProfileHalfWindow - start + 1));
-    profile.TargetComplexityArray[static_cast<std::size_t>(i)] =
-        static_cast<int>(tripletComplexity(window));
-    profile.TargetGCcompositionArray[static_cast<std::size_t>(i)] =
-        gcPercent(GCnumber(window), std::ssize(window));
-    if (i % kProgressStride == 0) {
-      progress.set(i);
-      if (progress.cancelled()) {
-        cancelled = true;
-        return;
-      }
-    }
+CompositionMeter::~CompositionMeter() = default;
+
+std::int64_t CompositionMeter::lastPosition() const {
+  return std::ssize(target_) - (kProfileHalfWindow + 1);
+}
+
+void CompositionMeter::measure(std::int64_t from, std::span<CompositionWindow> out) {
+  if (out.empty()) return;
+  if (sliding_) {
+    sliding_->measure(from, out);
+    return;
+  }
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    out[k] = directWindow(target_, from + static_cast<std::int64_t>(k));
   }
 }
-
-void fillSliding(SlidingWindow& window, std::int64_t last, TargetCompositionProfile& profile,
-                 TaskProgress& progress, bool& cancelled) {
-  for (std::int64_t i = 1; i <= last; ++i) {
-    const std::int64_t end = i + kProfileHalfWindow;
-    if (i == 1) {
-      for (std::int64_t at = 1; at <= end; ++at) window.addBase(at, +1);
-      for (std::int64_t at = 1; at <= end - 2; ++at) window.addTriplet(at, +1);
-    } else {
-      window.addBase(end, +1);
-      window.addTriplet(end - 2, +1);
-      if (i - kProfileHalfWindow >= 2) {
-        window.addBase(i - kProfileHalfWindow - 1, -1);
-        window.addTriplet(i - kProfileHalfWindow - 1, -1);
-      }
-    }
-    const std::int64_t start = std::max<std::int64_t>(1, i - kProfileHalfWindow);
-    const std::int64_t length = end - start + 1;
-    profile.TargetComplexityArray[static_cast<std::size_t>(i)] =
-        static_cast<int>(window.distinctTriplets() * 100 / (length - 2));
-    profile.TargetGCcompositionArray[static_cast<std::size_t>(i)] =
-        gcPercent(window.gcCount(), length);
-    if (i % kProgressStride == 0) {
-      progress.set(i);
-      if (progress.cancelled()) {
-        cancelled = true;
-        return;
-      }
-    }
-  }
-}
-
-}  // namespace
 
 std::optional<TargetCompositionProfile> buildTargetCompositionProfile(std::string_view target,
                                                                       TaskProgress& progress) {
-  const std::int64_t last = std::ssize(target) - (kProfileHalfWindow + 1);
+  CompositionMeter meter(target);
+  const std::int64_t last = meter.lastPosition();
   TargetCompositionProfile profile;
   if (last <= 0) {
     progress.start(0);
@@ -143,16 +154,19 @@ std::optional<TargetCompositionProfile> buildTargetCompositionProfile(std::strin
   profile.TargetGCcompositionArray.assign(static_cast<std::size_t>(last + 1), 0);
   profile.TargetComplexityArray.assign(static_cast<std::size_t>(last + 1), 0);
 
-  bool cancelled = progress.cancelled();
-  if (!cancelled) {
-    SlidingWindow window(target);
-    if (window.usable()) {
-      fillSliding(window, last, profile, progress, cancelled);
-    } else {
-      fillDirect(target, last, profile, progress, cancelled);
+  std::vector<CompositionWindow> chunk;
+  for (std::int64_t from = 1; from <= last; from += kProgressStride) {
+    if (progress.cancelled()) return std::nullopt;
+    chunk.resize(static_cast<std::size_t>(std::min(kProgressStride, last - from + 1)));
+    meter.measure(from, chunk);
+    for (std::size_t k = 0; k < chunk.size(); ++k) {
+      const auto position = static_cast<std::size_t>(from) + k;
+      profile.TargetGCcompositionArray[position] = chunk[k].gc;
+      profile.TargetComplexityArray[position] = chunk[k].complexity;
     }
+    progress.set(from - 1);
   }
-  if (cancelled) return std::nullopt;
+  if (progress.cancelled()) return std::nullopt;
   progress.set(last);
   return profile;
 }

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/analysis/amplicon_penalty.h"
+#include "engine/analysis/composition_chains.h"
 #include "engine/analysis/melting_temperature.h"
 #include "engine/primers/primer_class.h"
 #include "engine/sequence/number_text.h"
@@ -35,6 +37,64 @@ struct ReverseStart {
   std::int64_t index = 0;  // queue index
 };
 
+// The reverse matches sorted by start, so that the partners of a forward match are found by
+// bisection: the work follows the amplicons found, not F x B.
+class ReversePartners {
+ public:
+  explicit ReversePartners(std::span<const PrimerMatchQueueElement> matches) {
+    for (std::size_t j = 0; j < matches.size(); ++j) {
+      if (matches[j].direction == kBackward) {
+        reverses_.push_back({matches[j].targetStartMatch, static_cast<std::int64_t>(j) + 1});
+      }
+    }
+    std::sort(reverses_.begin(), reverses_.end(), [](const ReverseStart& x, const ReverseStart& y) {
+      return x.start != y.start ? x.start < y.start : x.index < y.index;
+    });
+  }
+
+  // Reverse starts L with a < L and L - a <= limit, in order of start.
+  std::span<const ReverseStart> facing(std::int64_t a, std::int64_t limit) const {
+    const auto first = std::partition_point(reverses_.begin(), reverses_.end(),
+                                            [&](const ReverseStart& r) { return r.start <= a; });
+    const auto last = std::partition_point(
+        first, reverses_.end(), [&](const ReverseStart& r) { return r.start - a <= limit; });
+    return {first, last};
+  }
+
+  // The queue indexes of those, in queue order, into `partners`.
+  void partnersOf(std::int64_t a, std::int64_t limit, std::vector<std::int64_t>& partners) const {
+    partners.clear();
+    for (const ReverseStart& r : facing(a, limit)) partners.push_back(r.index);
+    std::sort(partners.begin(), partners.end());
+  }
+
+ private:
+  std::vector<ReverseStart> reverses_;
+};
+
+// Hands each amplicon of the pairing, with MatchStart, MatchEnd and GCpercent, to `take`.
+template <typename Take>
+void pairMatches(std::span<const PrimerMatchQueueElement> matches, const ReversePartners& reverses,
+                 std::int64_t limit, const IndexedTarget& target, Take&& take) {
+  std::vector<std::int64_t> partners;
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    if (matches[i].direction != kForward) continue;
+    const std::int64_t a = matches[i].targetStartMatch;
+    reverses.partnersOf(a, limit, partners);
+    for (const std::int64_t j : partners) {
+      const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(j - 1)];
+      AmplificationClass amplicon;
+      amplicon.PrimerF = static_cast<std::int64_t>(i) + 1;
+      amplicon.PrimerB = j;
+      amplicon.MatchStart = a;
+      amplicon.MatchEnd = reverse.targetStartMatch + std::ssize(reverse.sequence);
+      const CutRange cut = clampCut(amplicon.MatchStart, amplicon.size(), target.length());
+      amplicon.GCpercent = GCpercentOf(target.gcCount(cut.offset, cut.count), cut.count);
+      take(amplicon);
+    }
+  }
+}
+
 }  // namespace
 
 std::int64_t AmpliconLimitSize(std::string_view field, std::int64_t targetLength) {
@@ -50,41 +110,9 @@ std::string_view ampliconProduct(std::string_view target, const AmplificationCla
 std::vector<AmplificationClass> CreateAmplifiedSequence(
     std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
     const IndexedTarget& target) {
-  std::vector<ReverseStart> reverses;
-  for (std::size_t j = 0; j < matches.size(); ++j) {
-    if (matches[j].direction == kBackward) {
-      reverses.push_back({matches[j].targetStartMatch, static_cast<std::int64_t>(j) + 1});
-    }
-  }
-  std::sort(reverses.begin(), reverses.end(), [](const ReverseStart& x, const ReverseStart& y) {
-    return x.start != y.start ? x.start < y.start : x.index < y.index;
-  });
-
   std::vector<AmplificationClass> amplicons;
-  std::vector<std::int64_t> partners;
-  for (std::size_t i = 0; i < matches.size(); ++i) {
-    if (matches[i].direction != kForward) continue;
-    const std::int64_t a = matches[i].targetStartMatch;
-    // Reverse starts L with a < L and L - a <= limit, taken back into queue order.
-    const auto first = std::partition_point(reverses.begin(), reverses.end(),
-                                            [&](const ReverseStart& r) { return r.start <= a; });
-    const auto last = std::partition_point(
-        first, reverses.end(), [&](const ReverseStart& r) { return r.start - a <= limit; });
-    partners.clear();
-    for (auto r = first; r != last; ++r) partners.push_back(r->index);
-    std::sort(partners.begin(), partners.end());
-    for (const std::int64_t j : partners) {
-      const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(j - 1)];
-      AmplificationClass amplicon;
-      amplicon.PrimerF = static_cast<std::int64_t>(i) + 1;
-      amplicon.PrimerB = j;
-      amplicon.MatchStart = a;
-      amplicon.MatchEnd = reverse.targetStartMatch + std::ssize(reverse.sequence);
-      amplicon.GCpercent = GCpercentOf(productGC(target, amplicon),
-                                       std::ssize(ampliconProduct(target.sequence(), amplicon)));
-      amplicons.push_back(amplicon);
-    }
-  }
+  pairMatches(matches, ReversePartners(matches), limit, target,
+              [&](const AmplificationClass& amplicon) { amplicons.push_back(amplicon); });
   return amplicons;
 }
 
@@ -175,6 +203,83 @@ void scoreAmplicons(std::span<AmplificationClass> amplicons,
     }
     runStart = a;
   }
+}
+
+namespace {
+
+// What the score reads of each match, worked out once per match rather than per amplicon: the
+// Tm text and the primer's letters are the costly parts.
+struct MatchFigures {
+  std::int64_t quality = 0;
+  std::int64_t kind = 0;  // the same for matches of the same primer letters and Tm
+};
+
+struct PrimerKinds {
+  std::vector<MatchFigures> byMatch;  // by queue index - 1
+  std::vector<PrimerClass> kinds;     // a representative of each kind, position aside
+};
+
+PrimerKinds primerKindsOf(std::span<const PrimerMatchQueueElement> matches) {
+  PrimerKinds found;
+  std::map<std::pair<std::string_view, std::int64_t>, std::int64_t> kindOf;
+  found.byMatch.reserve(matches.size());
+  for (const PrimerMatchQueueElement& match : matches) {
+    const std::int64_t degrees = wholeDegrees(match);
+    const auto [known, added] =
+        kindOf.try_emplace({match.sequence, degrees}, std::ssize(found.kinds));
+    if (added) found.kinds.push_back(reducedMatch(match));
+    found.byMatch.push_back({match.matchScore.ANS, known->second});
+  }
+  return found;
+}
+
+// The stretch of windows that the products of each forward match may read: from its start to
+// 10 bases before its furthest reverse partner.
+std::vector<CompositionChains::Stretch> stretchesOf(
+    std::span<const PrimerMatchQueueElement> matches, const ReversePartners& reverses,
+    std::int64_t limit) {
+  std::vector<CompositionChains::Stretch> stretches;
+  for (const PrimerMatchQueueElement& match : matches) {
+    if (match.direction != kForward) continue;
+    const auto facing = reverses.facing(match.targetStartMatch, limit);
+    if (facing.empty()) continue;
+    stretches.push_back({firstCompositionWindow(match.targetStartMatch),
+                         facing.back().start - kCompositionStopBeforeReverse});
+  }
+  return stretches;
+}
+
+}  // namespace
+
+void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
+                           const IndexedTarget& target, const QualitySettings& settings,
+                           const ScoringTables& tables, const ScoredAmpliconSink& sink) {
+  const ReversePartners reverses(matches);
+  const CompositionChains chains(target.sequence(), stretchesOf(matches, reverses, limit));
+  const PrimerKinds primers = primerKindsOf(matches);
+  const auto kindCount = static_cast<std::uint64_t>(primers.kinds.size());
+  std::unordered_map<std::uint64_t, std::int64_t> pairPenalties;
+  pairMatches(matches, reverses, limit, target, [&](AmplificationClass& amplicon) {
+    const MatchFigures& f = primers.byMatch[static_cast<std::size_t>(amplicon.PrimerF - 1)];
+    const MatchFigures& b = primers.byMatch[static_cast<std::size_t>(amplicon.PrimerB - 1)];
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(f.kind) * kindCount + static_cast<std::uint64_t>(b.kind);
+    auto known = pairPenalties.find(key);
+    if (known == pairPenalties.end()) {
+      const PrimerClass& forward = primers.kinds[static_cast<std::size_t>(f.kind)];
+      const PrimerClass& reverse = primers.kinds[static_cast<std::size_t>(b.kind)];
+      known =
+          pairPenalties.emplace(key, primerPairPenalty(forward, reverse, settings, tables).score)
+              .first;
+    }
+    const std::int64_t reverseStart =
+        matches[static_cast<std::size_t>(amplicon.PrimerB - 1)].targetStartMatch;
+    const CompositionSums composition = chains.sums(firstCompositionWindow(amplicon.MatchStart),
+                                                    reverseStart - kCompositionStopBeforeReverse);
+    const std::int64_t penalty = known->second + compositionPenalty(composition, settings);
+    amplicon.AmpliconScore = (f.quality + b.quality - penalty) / 2;
+    sink(amplicon);
+  });
 }
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -70,5 +71,17 @@ void scoreAmplicons(std::span<AmplificationClass> amplicons,
                     std::span<const PrimerMatchQueueElement> matches,
                     const TargetCompositionProfile& profile, const QualitySettings& settings,
                     const ScoringTables& tables);
+
+// Receives one scored amplicon; the amplicon lives for the call only.
+using ScoredAmpliconSink = std::function<void(const AmplificationClass& amplicon)>;
+
+// The amplicons of CreateAmplifiedSequence, in its order, each with the AmpliconScore that
+// scoreAmplicons gives it, handed to `sink` one by one rather than kept: a genome run without
+// limit prints millions of products, in memory that does not grow with their number. The
+// composition is measured only over the stretches the products cover (CompositionChains), each
+// product is scored in constant time, and each pair of primers is judged once.
+void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
+                           const IndexedTarget& target, const QualitySettings& settings,
+                           const ScoringTables& tables, const ScoredAmpliconSink& sink);
 
 }  // namespace quillon

@@ -52,25 +52,24 @@ std::vector<PcrAmplicon> amplicons(const PcrJob& job, const TargetSnapshot& snap
   std::int64_t limit = bounds.limit == 0 ? target.length() : bounds.limit;
   // A row's own sizes are reached whatever the run's limit.
   if (rule != nullptr) limit = std::max(limit, rule->largestNamedProduct());
-  // Products no row allows, or out of bounds, are dropped before they are scored.
-  PairedAmplicons paired;
-  if (rule != nullptr) {
-    paired = rule->allowed(CreateAmplifiedSequence(matches, limit, target), matches, bounds);
-  } else {
-    paired.amplicons =
-        withinBounds(CreateAmplifiedSequence(matches, limit, target), matches, bounds);
-  }
-  std::vector<AmplificationClass>& found = paired.amplicons;
-  const TargetCompositionProfile profile = compositionProfileOf(snapshot, progress);
-  progress.startPhase("Scoring amplicons", std::ssize(found));
-  scoreAmplicons(found, matches, profile, job.quality, *job.tables);
+  // Counted in forward matches: the products are not known before they are scored.
+  progress.startPhase("Scoring amplicons", std::ssize(matches));
   std::vector<PcrAmplicon> figures;
-  figures.reserve(found.size());
-  for (std::size_t at = 0; at < found.size(); ++at) {
-    const PairUse* use = rule != nullptr ? &paired.uses[at] : nullptr;
-    figures.push_back(figuresOf(found[at], matches, target, rule, use));
-    progress.advance();
-  }
+  forEachScoredAmplicon(
+      matches, limit, target, job.quality, *job.tables, [&](const AmplificationClass& scored) {
+        // Products no row allows, or out of bounds, are dropped.
+        if (rule != nullptr) {
+          const PairedAmplicons paired = rule->allowed({&scored, 1}, matches, bounds);
+          for (std::size_t at = 0; at < paired.amplicons.size(); ++at) {
+            AmplificationClass amplicon = paired.amplicons[at];
+            figures.push_back(figuresOf(amplicon, matches, target, rule, &paired.uses[at]));
+          }
+        } else if (!withinBounds({scored}, matches, bounds).empty()) {
+          AmplificationClass amplicon = scored;
+          figures.push_back(figuresOf(amplicon, matches, target, nullptr, nullptr));
+        }
+        progress.set(scored.PrimerF);
+      });
   return figures;
 }
 

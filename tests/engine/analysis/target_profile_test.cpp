@@ -50,6 +50,40 @@ TEST(TargetProfile, SlidingWindowsAgreeWithWindowsComputedAlone) {
   }
 }
 
+TEST(TargetProfile, MeterGivesTheProfileOfAnyStretch) {
+  std::mt19937 random(7);
+  // Repeats and a run of one letter, so that windows of every complexity occur; the last
+  // alphabet takes the per-window path.
+  for (const std::string alphabet :
+       {"ACGT", "ACGTNacgt", "ACGTacgt0123456789EFHIJLOPQUXZ!#$%&*+-"}) {
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::string target;
+    for (int i = 0; i < 2000; ++i) target += alphabet[pick(random)];
+    target += std::string(100, 'G') + target.substr(0, 300);
+    TaskProgress progress;
+    const TargetCompositionProfile profile = *buildTargetCompositionProfile(target, progress);
+    CompositionMeter meter(target);
+    ASSERT_EQ(meter.lastPosition(), profile.lastPosition());
+    for (int round = 0; round < 200; ++round) {
+      // Stretches from one window to the whole profile, at the start and the end too.
+      const std::int64_t first = round == 0 ? 1 : 1 + static_cast<std::int64_t>(random() % 2390);
+      const std::int64_t count =
+          round == 0 ? meter.lastPosition()
+                     : 1 + static_cast<std::int64_t>(random()) % (meter.lastPosition() - first + 1);
+      std::vector<CompositionWindow> windows(static_cast<std::size_t>(count));
+      meter.measure(first, windows);
+      for (std::int64_t k = 0; k < count; ++k) {
+        const auto at = static_cast<std::size_t>(first + k);
+        ASSERT_EQ(windows[static_cast<std::size_t>(k)].gc, profile.TargetGCcompositionArray[at])
+            << alphabet << " at " << at;
+        ASSERT_EQ(windows[static_cast<std::size_t>(k)].complexity,
+                  profile.TargetComplexityArray[at])
+            << alphabet << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(TargetProfile, FirstWindowsAreCutAtTheStart) {
   const std::string target = "GGGGGGGGGGGAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";  // 11 G then A
   TaskProgress progress;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -206,6 +207,51 @@ TEST(Amplicons, ScoresAWholePairingAsOneByOne) {
           single[a], matches[static_cast<std::size_t>(single[a].PrimerF - 1)],
           matches[static_cast<std::size_t>(single[a].PrimerB - 1)], profile, settings, tables);
       ASSERT_EQ(batch[a].AmpliconScore, expected) << "round " << round << " amplicon " << a;
+    }
+  }
+}
+
+TEST(Amplicons, StreamedScoresEqualTheOneByOneScoresOnTheWholeProfile) {
+  std::mt19937 random(21);
+  const ScoringTables tables(standardMatchPresets()[testing::kSmart]);
+  QualitySettings settings;
+  settings.GCmax = 55;  // so that the mean GC of products costs points too
+  for (int round = 0; round < 24; ++round) {
+    // Random bases with runs of one letter and of N, so that poor windows occur.
+    const std::int64_t length = 200 + static_cast<std::int64_t>(random() % 30000);
+    std::string text;
+    while (std::ssize(text) < length) {
+      text += random() % 6 ? randomBases(40, static_cast<std::uint32_t>(random()))
+                           : std::string(5 + random() % 80, "GCAN"[random() % 4]);
+    }
+    text.resize(static_cast<std::size_t>(length));
+    const IndexedTarget target(text);
+    TaskProgress progress;
+    const TargetCompositionProfile profile = *buildTargetCompositionProfile(text, progress);
+    std::vector<PrimerMatchQueueElement> matches;
+    for (int m = 0; m < 60; ++m) {
+      // Few distinct primers, so that pairs repeat; starts before and past the target too.
+      PrimerMatchQueueElement record =
+          match(random() % 2 ? "F" : "B",
+                static_cast<std::int64_t>(random() % static_cast<std::uint32_t>(length + 60)) - 30,
+                randomBases(18 + random() % 6, static_cast<std::uint32_t>(random() % 5)),
+                static_cast<float>(50 + random() % 15) + 0.25f * static_cast<float>(random() % 4));
+      record.matchScore.ANS = 30 + static_cast<std::int64_t>(random() % 71);
+      matches.push_back(record);
+    }
+    // No limit, the whole target, and limits shorter than most products.
+    const std::int64_t limit = std::array<std::int64_t, 4>{length, 3000, 150, 1}[round % 4];
+    const std::vector<AmplificationClass> expected =
+        CreateAmplifiedSequence(matches, limit, target);
+    std::vector<AmplificationClass> streamed;
+    forEachScoredAmplicon(matches, limit, target, settings, tables,
+                          [&](const AmplificationClass& a) { streamed.push_back(a); });
+    ASSERT_EQ(streamed.size(), expected.size()) << "round " << round;
+    for (std::size_t a = 0; a < expected.size(); ++a) {
+      AmplificationClass one = expected[a];
+      AmpliconScore(one, matches[static_cast<std::size_t>(one.PrimerF - 1)],
+                    matches[static_cast<std::size_t>(one.PrimerB - 1)], profile, settings, tables);
+      ASSERT_EQ(streamed[a], one) << "round " << round << " amplicon " << a;
     }
   }
 }
