@@ -100,17 +100,22 @@ void runPcrCommand(const PcrOptions& options) {
   TargetRecordReader records(options.target);
   const HeldRows held;
   PcrRowWriter writer(format, options.matches, held.file);
-  const auto write = [&](const TargetRecord& record, const PcrRunResult& result) {
-    const RecordText text{record.id(), result.searched ? result.searched->sequence() : ""};
+  // The products go to the held rows as they are scored, none kept in memory; the sites of a
+  // record are written from its list of matches, which the search keeps anyway.
+  const auto writeProduct = [&](const TargetRecord& record, const IndexedTarget& searched,
+                                const PcrAmplicon& product) {
+    writer.product({record.id(), searched.sequence()}, product);
+  };
+  const auto endRecord = [&](const TargetRecord& record, const PcrRunResult& result) {
     if (options.matches) {
+      const RecordText text{record.id(), result.searched ? result.searched->sequence() : ""};
       for (const PrimerMatchQueueElement& match : result.matches()) writer.site(text, match);
-    } else {
-      for (const PcrAmplicon& amplicon : result.amplicons) writer.product(text, amplicon);
     }
     writer.flush();
   };
-  const GenomePcrSummary summary = runJob<GenomePcrSummary>(
-      [&](TaskProgress& progress) { return runGenomePcr(job, records, write, progress); });
+  const GenomePcrSummary summary = runJob<GenomePcrSummary>([&](TaskProgress& progress) {
+    return runGenomePcr(job, records, endRecord, progress, writeProduct);
+  });
   printNotices(summary.warnings);
   held.copyToStandardOutput();
 }

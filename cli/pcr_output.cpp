@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "cli/cli_error.h"
 #include "engine/hybridisation/alignment_mismatches.h"
@@ -16,9 +18,17 @@ constexpr std::size_t kFlushSize = std::size_t{1} << 20;
 constexpr std::size_t kFastaLineLength = 60;
 constexpr std::int64_t kBedScoreMax = 1000;
 
+// A figure with one decimal, as "%.1f" writes it. A percentage is written from its tenths as a
+// whole number: the writer prints one per product, and printf's floating-point path costs more
+// than the rest of the row.
 std::string oneDecimal(double value) {
+  const double tenths = std::round(value * 10.0);
+  if (tenths >= 0.0 && tenths < 1e15) {
+    const auto whole = static_cast<std::int64_t>(tenths);
+    return std::to_string(whole / 10) + '.' + static_cast<char>('0' + whole % 10);
+  }
   char text[64];
-  std::snprintf(text, sizeof text, "%.1f", std::round(value * 10.0) / 10.0);
+  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
   return text;
 }
 
@@ -69,7 +79,19 @@ PcrRowWriter::~PcrRowWriter() = default;
 void PcrRowWriter::cell(std::string_view text) {
   if (rowStarted_) buffer_ += '\t';
   rowStarted_ = true;
-  for (const char c : text) buffer_ += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+  const std::size_t from = buffer_.size();
+  buffer_ += text;
+  std::replace_if(
+      buffer_.begin() + static_cast<std::ptrdiff_t>(from), buffer_.end(),
+      [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+}
+
+void PcrRowWriter::cell(std::int64_t number) {
+  if (rowStarted_) buffer_ += '\t';
+  rowStarted_ = true;
+  char text[24];
+  const auto written = std::to_chars(std::begin(text), std::end(text), number);
+  buffer_.append(text, written.ptr);
 }
 
 void PcrRowWriter::endRow() {

@@ -41,7 +41,7 @@ class PcrRowWriter {
 
  private:
   void cell(std::string_view text);
-  void cell(std::int64_t number) { cell(std::to_string(number)); }
+  void cell(std::int64_t number);
   void endRow();
   void bedLine(const RecordText& record, std::int64_t start, std::int64_t end,
                std::string_view name, std::int64_t score, char strand);

@@ -119,7 +119,15 @@ std::vector<AmplificationClass> CreateAmplifiedSequence(
 float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
                     const PrimerMatchQueueElement& reverse, const IndexedTarget& target) {
   if (amplicon.TA > 0.0f) return amplicon.TA;
-  const std::int64_t lowerPrimerTm = std::min(wholeDegrees(forward), wholeDegrees(reverse));
+  return annealingTemperature(amplicon, std::min(wholeDegrees(forward), wholeDegrees(reverse)),
+                              target);
+}
+
+std::int64_t matchTmDegrees(const PrimerMatchQueueElement& match) { return wholeDegrees(match); }
+
+float annealingTemperature(AmplificationClass& amplicon, std::int64_t lowerPrimerTm,
+                           const IndexedTarget& target) {
+  if (amplicon.TA > 0.0f) return amplicon.TA;
   // The product's Tm: nearest-neighbour up to 100 nucleotides, the GC formula above, which
   // only needs the product's G and C.
   const std::string_view product = ampliconProduct(target.sequence(), amplicon);
@@ -253,13 +261,15 @@ std::vector<CompositionChains::Stretch> stretchesOf(
 
 void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
                            const IndexedTarget& target, const QualitySettings& settings,
-                           const ScoringTables& tables, const ScoredAmpliconSink& sink) {
+                           const ScoringTables& tables, const ScoredAmpliconSink& sink,
+                           const AmpliconFilter& wanted) {
   const ReversePartners reverses(matches);
   const CompositionChains chains(target.sequence(), stretchesOf(matches, reverses, limit));
   const PrimerKinds primers = primerKindsOf(matches);
   const auto kindCount = static_cast<std::uint64_t>(primers.kinds.size());
   std::unordered_map<std::uint64_t, std::int64_t> pairPenalties;
   pairMatches(matches, reverses, limit, target, [&](AmplificationClass& amplicon) {
+    if (wanted && !wanted(amplicon)) return;
     const MatchFigures& f = primers.byMatch[static_cast<std::size_t>(amplicon.PrimerF - 1)];
     const MatchFigures& b = primers.byMatch[static_cast<std::size_t>(amplicon.PrimerB - 1)];
     const std::uint64_t key =

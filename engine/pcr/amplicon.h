@@ -55,6 +55,14 @@ std::vector<AmplificationClass> CreateAmplifiedSequence(
 float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
                     const PrimerMatchQueueElement& reverse, const IndexedTarget& target);
 
+// The whole degrees of a match's Tm, as its view shows them, which the figures of its products
+// take. Reading them once per match spares a batch run the Tm text of every product.
+std::int64_t matchTmDegrees(const PrimerMatchQueueElement& match);
+
+// TAcalculation for a product whose lower primer Tm (matchTmDegrees) is already known.
+float annealingTemperature(AmplificationClass& amplicon, std::int64_t lowerPrimerTm,
+                           const IndexedTarget& target);
+
 // The amplification score: the mean of the two match scores after the pair's penalty (Tm gap,
 // end dimers, product composition), also kept in AmpliconScore. It may fall below 0.
 std::int64_t AmpliconScore(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
@@ -75,13 +83,20 @@ void scoreAmplicons(std::span<AmplificationClass> amplicons,
 // Receives one scored amplicon; the amplicon lives for the call only.
 using ScoredAmpliconSink = std::function<void(const AmplificationClass& amplicon)>;
 
+// Says, before an amplicon is scored, whether it is wanted; it has MatchStart, MatchEnd and
+// GCpercent but no score yet.
+using AmpliconFilter = std::function<bool(const AmplificationClass& amplicon)>;
+
 // The amplicons of CreateAmplifiedSequence, in its order, each with the AmpliconScore that
 // scoreAmplicons gives it, handed to `sink` one by one rather than kept: a genome run without
 // limit prints millions of products, in memory that does not grow with their number. The
 // composition is measured only over the stretches the products cover (CompositionChains), each
-// product is scored in constant time, and each pair of primers is judged once.
+// product is scored in constant time, and each pair of primers is judged once. Given `wanted`,
+// only the amplicons it keeps are scored, so that those a run drops (a pair file's rule) cost
+// no scoring; an amplicon it keeps reaches `sink` before the next one is asked about.
 void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
                            const IndexedTarget& target, const QualitySettings& settings,
-                           const ScoringTables& tables, const ScoredAmpliconSink& sink);
+                           const ScoringTables& tables, const ScoredAmpliconSink& sink,
+                           const AmpliconFilter& wanted = {});
 
 }  // namespace quillon

@@ -23,6 +23,7 @@ bool within(const AmplificationClass& amplicon, std::span<const PrimerMatchQueue
 
 PairRule::PairRule(std::vector<PrimerPair> pairs) : pairs_(std::move(pairs)) {
   for (std::size_t row = 0; row < pairs_.size(); ++row) {
+    placeNames_.push_back({pairs_[row].id + ":A", pairs_[row].id + ":B"});
     for (const char place : {'A', 'B'}) {
       const std::string& sequence = place == 'A' ? pairs_[row].first : pairs_[row].second;
       auto [known, added] = indexOf_.try_emplace(sequence, primers_.size());
@@ -35,8 +36,8 @@ PairRule::PairRule(std::vector<PrimerPair> pairs) : pairs_(std::move(pairs)) {
   }
 }
 
-std::string PairRule::placeName(std::int64_t pair, char place) const {
-  return pairs_[static_cast<std::size_t>(pair)].id + ":" + place;
+const std::string& PairRule::placeName(std::int64_t pair, char place) const {
+  return placeNames_[static_cast<std::size_t>(pair)][place == 'A' ? 0 : 1];
 }
 
 std::string PairRule::primerName(std::size_t index) const {
@@ -56,40 +57,75 @@ std::int64_t PairRule::largestNamedProduct() const {
   return largest;
 }
 
+std::optional<std::size_t> PairRule::primerIndexOf(std::string_view sequence) const {
+  const auto known = indexOf_.find(sequence);
+  if (known == indexOf_.end()) return std::nullopt;
+  return known->second;
+}
+
+void PairRule::appendUses(std::size_t left, std::size_t right, const AmplificationClass& amplicon,
+                          std::span<const PrimerMatchQueueElement> matches,
+                          const ProductBounds& bounds, std::vector<PairUse>& uses) const {
+  for (const Place& leftPlace : placesOf_[left]) {
+    // The row's other place holding the right primer; the same place for one primer alone.
+    const auto rightPlace = std::ranges::find_if(placesOf_[right], [&](const Place& place) {
+      return place.pair == leftPlace.pair && (left == right || place.place != leftPlace.place);
+    });
+    if (rightPlace == placesOf_[right].end()) continue;
+    // A row holding one sequence in both places allows its products once.
+    if (left == right && leftPlace.place == 'B' &&
+        std::ranges::any_of(placesOf_[left], [&](const Place& place) {
+          return place.pair == leftPlace.pair && place.place == 'A';
+        })) {
+      continue;
+    }
+    const PrimerPair& pair = pairs_[static_cast<std::size_t>(leftPlace.pair)];
+    const bool fits = pair.sized
+                          ? pair.minSize <= amplicon.size() && amplicon.size() <= pair.maxSize
+                          : within(amplicon, matches, bounds);
+    if (!fits) continue;
+    const char strand = left == right ? '.' : (leftPlace.place == 'A' ? '+' : '-');
+    uses.push_back({leftPlace.pair, leftPlace.place, rightPlace->place, strand});
+  }
+}
+
 PairedAmplicons PairRule::allowed(std::span<const AmplificationClass> found,
                                   std::span<const PrimerMatchQueueElement> matches,
                                   const ProductBounds& bounds) const {
+  const ProductSelection selection(this, matches, bounds);
   PairedAmplicons kept;
+  std::vector<PairUse> uses;
   for (const AmplificationClass& amplicon : found) {
-    const auto leftKnown = indexOf_.find(matchAt(matches, amplicon.PrimerF).sequence);
-    const auto rightKnown = indexOf_.find(matchAt(matches, amplicon.PrimerB).sequence);
-    if (leftKnown == indexOf_.end() || rightKnown == indexOf_.end()) continue;
-    const std::size_t left = leftKnown->second;
-    const std::size_t right = rightKnown->second;
-    for (const Place& leftPlace : placesOf_[left]) {
-      // The row's other place holding the right primer; the same place for one primer alone.
-      const auto rightPlace = std::ranges::find_if(placesOf_[right], [&](const Place& place) {
-        return place.pair == leftPlace.pair && (left == right || place.place != leftPlace.place);
-      });
-      if (rightPlace == placesOf_[right].end()) continue;
-      // A row holding one sequence in both places allows its products once.
-      if (left == right && leftPlace.place == 'B' &&
-          std::ranges::any_of(placesOf_[left], [&](const Place& place) {
-            return place.pair == leftPlace.pair && place.place == 'A';
-          })) {
-        continue;
-      }
-      const PrimerPair& pair = pairs_[static_cast<std::size_t>(leftPlace.pair)];
-      const bool fits = pair.sized
-                            ? pair.minSize <= amplicon.size() && amplicon.size() <= pair.maxSize
-                            : within(amplicon, matches, bounds);
-      if (!fits) continue;
-      const char strand = left == right ? '.' : (leftPlace.place == 'A' ? '+' : '-');
+    if (!selection.keeps(amplicon, uses)) continue;
+    for (const PairUse& use : uses) {
       kept.amplicons.push_back(amplicon);
-      kept.uses.push_back({leftPlace.pair, leftPlace.place, rightPlace->place, strand});
+      kept.uses.push_back(use);
     }
   }
   return kept;
+}
+
+ProductSelection::ProductSelection(const PairRule* rule,
+                                   std::span<const PrimerMatchQueueElement> matches,
+                                   const ProductBounds& bounds)
+    : rule_(rule), matches_(matches), bounds_(bounds) {
+  if (rule_ == nullptr) return;
+  primerOf_.reserve(matches.size());
+  for (const PrimerMatchQueueElement& match : matches) {
+    primerOf_.push_back(rule_->primerIndexOf(match.sequence));
+  }
+}
+
+bool ProductSelection::keeps(const AmplificationClass& amplicon, std::vector<PairUse>& uses) const {
+  if (rule_ == nullptr) return within(amplicon, matches_, bounds_);
+  uses.clear();
+  const std::optional<std::size_t>& left =
+      primerOf_[static_cast<std::size_t>(amplicon.PrimerF - 1)];
+  const std::optional<std::size_t>& right =
+      primerOf_[static_cast<std::size_t>(amplicon.PrimerB - 1)];
+  if (!left || !right) return false;
+  rule_->appendUses(*left, *right, amplicon, matches_, bounds_, uses);
+  return !uses.empty();
 }
 
 std::vector<AmplificationClass> withinBounds(std::vector<AmplificationClass> found,

@@ -33,7 +33,8 @@ PcrJob prepareGenomePcrRun(const Workspace& workspace, PcrRunSettings settings) 
 }
 
 TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader& records,
-                                           const RecordPcrSink& onRecord, TaskProgress& progress) {
+                                           const RecordPcrSink& onRecord, TaskProgress& progress,
+                                           const RecordProductSink& onProduct) {
   progress.startPhase("Reading the primers", 1);
   const PcrPrimers primers = readPcrPrimers(job);
   GenomePcrSummary summary;
@@ -46,7 +47,11 @@ TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader
     const TargetSnapshot target = snapshotOf(*record, records.displayName());
     const std::int64_t limit = job.settings.maxMatches;
     const std::int64_t left = limit == 0 ? 0 : std::max<std::int64_t>(1, limit - matchesFound);
-    std::optional<PcrRunResult> result = runPcrOn(job, target, primers, left, progress);
+    PcrProductSink products;
+    if (onProduct) {
+      products = [&](const PcrAmplicon& product) { onProduct(*record, *target.indexed, product); };
+    }
+    std::optional<PcrRunResult> result = runPcrOn(job, target, primers, left, progress, products);
     if (!result) break;
     ++summary.records;
     matchesFound += std::ssize(result->matches());

@@ -23,6 +23,11 @@ PcrJob prepareGenomePcrRun(const Workspace& workspace, PcrRunSettings settings);
 // after, so that the memory follows the largest record and not the whole genome.
 using RecordPcrSink = std::function<void(const TargetRecord& record, const PcrRunResult& result)>;
 
+// Receives each product of a record as soon as it is scored, with the record and its letters
+// as searched (upper case); the product lives for the call only.
+using RecordProductSink = std::function<void(
+    const TargetRecord& record, const IndexedTarget& searched, const PcrAmplicon& product)>;
+
 struct GenomePcrSummary {
   // For the user, each in one line: the primer file's notices, the match-limit warning.
   std::vector<std::string> warnings;
@@ -36,8 +41,11 @@ struct GenomePcrSummary {
 // record that begins with the limit reached exactly stops one primer late, as each search
 // needs a limit of at least one). Ends
 // as done, as cancelled, or as failed with the UserError of a record or primer file that
-// cannot be used (records before it have been handed to `onRecord` already).
+// cannot be used (records before it have been handed to `onRecord` already). Given
+// `onProduct`, the products go to it as they are scored, before their record reaches
+// `onRecord` with no amplicons of its own, so that none is kept.
 TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader& records,
-                                           const RecordPcrSink& onRecord, TaskProgress& progress);
+                                           const RecordPcrSink& onRecord, TaskProgress& progress,
+                                           const RecordProductSink& onProduct = {});
 
 }  // namespace quillon

@@ -16,61 +16,86 @@
 namespace quillon {
 namespace {
 
-PcrAmplicon figuresOf(AmplificationClass& amplicon,
-                      std::span<const PrimerMatchQueueElement> matches, const IndexedTarget& target,
-                      const PairRule* rule, const PairUse* use) {
-  const PrimerMatchQueueElement& forward = matches[static_cast<std::size_t>(amplicon.PrimerF - 1)];
-  const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(amplicon.PrimerB - 1)];
-  PcrAmplicon figures;
-  figures.forwardId = forward.PrimerID;
-  figures.reverseId = reverse.PrimerID;
+// What the figures of a product read of each match, worked out once per match rather than
+// per product: the Tm text and the alignment line are the costly parts.
+struct MatchFacts {
+  std::int64_t tmDegrees = 0;
+  std::int64_t mismatches = 0;
+};
+
+std::vector<MatchFacts> factsOf(std::span<const PrimerMatchQueueElement> matches) {
+  std::vector<MatchFacts> facts;
+  facts.reserve(matches.size());
+  for (const PrimerMatchQueueElement& match : matches) {
+    facts.push_back(
+        {matchTmDegrees(match), alignmentMismatches(match.matchScore.identitySequence)});
+  }
+  return facts;
+}
+
+// Fills `figures` in place, so that a product handed on one by one reuses the room of its
+// names rather than allocating them anew.
+void setFigures(PcrAmplicon& figures, AmplificationClass& amplicon,
+                std::span<const PrimerMatchQueueElement> matches, std::span<const MatchFacts> facts,
+                const IndexedTarget& target) {
+  const auto forward = static_cast<std::size_t>(amplicon.PrimerF - 1);
+  const auto reverse = static_cast<std::size_t>(amplicon.PrimerB - 1);
+  figures.forwardId = matches[forward].PrimerID;
+  figures.reverseId = matches[reverse].PrimerID;
+  figures.pair.clear();
+  figures.strand = '+';
   figures.start = amplicon.MatchStart;
   figures.end = amplicon.MatchEnd - 1;
   figures.size = amplicon.size();
   figures.gcPercent = amplicon.GCpercent;
-  figures.annealingTm =
-      static_cast<std::int64_t>(TAcalculation(amplicon, forward, reverse, target));
+  figures.annealingTm = static_cast<std::int64_t>(annealingTemperature(
+      amplicon, std::min(facts[forward].tmDegrees, facts[reverse].tmDegrees), target));
   figures.score = amplicon.AmpliconScore;
-  figures.forwardMismatches = alignmentMismatches(forward.matchScore.identitySequence);
-  figures.reverseMismatches = alignmentMismatches(reverse.matchScore.identitySequence);
-  if (rule != nullptr && use != nullptr) {
-    figures.pair = rule->pairs()[static_cast<std::size_t>(use->pair)].id;
-    figures.forwardId = rule->placeName(use->pair, use->left);
-    figures.reverseId = rule->placeName(use->pair, use->right);
-    figures.strand = use->strand;
-  }
-  return figures;
+  figures.forwardMismatches = facts[forward].mismatches;
+  figures.reverseMismatches = facts[reverse].mismatches;
 }
 
-std::vector<PcrAmplicon> amplicons(const PcrJob& job, const TargetSnapshot& snapshot,
-                                   const PcrPrimers& primers,
-                                   std::span<const PrimerMatchQueueElement> matches,
-                                   TaskProgress& progress) {
+void setPairFigures(PcrAmplicon& figures, const PairRule& rule, const PairUse& use) {
+  figures.pair = rule.pairs()[static_cast<std::size_t>(use.pair)].id;
+  figures.forwardId = rule.placeName(use.pair, use.left);
+  figures.reverseId = rule.placeName(use.pair, use.right);
+  figures.strand = use.strand;
+}
+
+// Pairs, selects and scores the products of one target, handing each to `take`: the products
+// no pair row allows, or out of bounds, are dropped before they are scored.
+void scoreProducts(const PcrJob& job, const TargetSnapshot& snapshot, const PcrPrimers& primers,
+                   std::span<const PrimerMatchQueueElement> matches, TaskProgress& progress,
+                   const PcrProductSink& take) {
   const IndexedTarget& target = *snapshot.indexed;
   const ProductBounds bounds{job.settings.ampliconLimit, job.settings.minProductSize};
   const PairRule* rule = primers.pairRule ? &*primers.pairRule : nullptr;
   std::int64_t limit = bounds.limit == 0 ? target.length() : bounds.limit;
   // A row's own sizes are reached whatever the run's limit.
   if (rule != nullptr) limit = std::max(limit, rule->largestNamedProduct());
-  // Counted in forward matches: the products are not known before they are scored.
+  // Counted in forward matches: the products are not known before they are paired.
   progress.startPhase("Scoring amplicons", std::ssize(matches));
-  std::vector<PcrAmplicon> figures;
-  forEachScoredAmplicon(
-      matches, limit, target, job.quality, *job.tables, [&](const AmplificationClass& scored) {
-        // Products no row allows, or out of bounds, are dropped.
-        if (rule != nullptr) {
-          const PairedAmplicons paired = rule->allowed({&scored, 1}, matches, bounds);
-          for (std::size_t at = 0; at < paired.amplicons.size(); ++at) {
-            AmplificationClass amplicon = paired.amplicons[at];
-            figures.push_back(figuresOf(amplicon, matches, target, rule, &paired.uses[at]));
-          }
-        } else if (!withinBounds({scored}, matches, bounds).empty()) {
-          AmplificationClass amplicon = scored;
-          figures.push_back(figuresOf(amplicon, matches, target, nullptr, nullptr));
-        }
-        progress.set(scored.PrimerF);
-      });
-  return figures;
+  const ProductSelection selection(rule, matches, bounds);
+  const std::vector<MatchFacts> facts = factsOf(matches);
+  std::vector<PairUse> uses;  // of the amplicon last selected, which the sink receives next
+  PcrAmplicon figures;
+  const auto wanted = [&](const AmplificationClass& found) {
+    progress.set(found.PrimerF);
+    return selection.keeps(found, uses);
+  };
+  const auto scored = [&](const AmplificationClass& amplicon) {
+    AmplificationClass measured = amplicon;
+    setFigures(figures, measured, matches, facts, target);
+    if (rule == nullptr) {
+      take(figures);
+      return;
+    }
+    for (const PairUse& use : uses) {
+      setPairFigures(figures, *rule, use);
+      take(figures);
+    }
+  };
+  forEachScoredAmplicon(matches, limit, target, job.quality, *job.tables, scored, wanted);
 }
 
 JobPrimers primersOf(const PcrJob& job, const std::optional<PairRule>& rule) {
@@ -130,7 +155,7 @@ PcrPrimers readPcrPrimers(const PcrJob& job) {
 
 std::optional<PcrRunResult> runPcrOn(const PcrJob& job, const TargetSnapshot& target,
                                      const PcrPrimers& primers, std::int64_t maxMatches,
-                                     TaskProgress& progress) {
+                                     TaskProgress& progress, const PcrProductSink& products) {
   PcrSearchSettings search = primers.search;
   search.MatchMaxNumber = maxMatches;
   progress.startPhase("Searching primer sites", std::ssize(primers.checked));
@@ -145,7 +170,10 @@ std::optional<PcrRunResult> runPcrOn(const PcrJob& job, const TargetSnapshot& ta
   if (!found.warning.empty()) result.warnings.push_back(found.warning);
   const auto records = found.queue.records();
   if (!job.settings.matchesOnly) {
-    result.amplicons = amplicons(job, target, primers, records, progress);
+    const PcrProductSink keep = [&](const PcrAmplicon& product) {
+      result.amplicons.push_back(product);
+    };
+    scoreProducts(job, target, primers, records, progress, products ? products : keep);
   }
   result.searched = target.indexed;
   result.queue = std::move(found.queue);

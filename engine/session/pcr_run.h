@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -110,11 +111,17 @@ struct PcrPrimers {
 // Reads and rates the job's primers; throws UserError for a primer file that cannot be used.
 PcrPrimers readPcrPrimers(const PcrJob& job);
 
+// Receives each product of a run as soon as it is scored; the product lives for the call only.
+using PcrProductSink = std::function<void(const PcrAmplicon& product)>;
+
 // Searches `primers` on `target` (the job's own target is not used) and pairs and scores
 // the amplicons, stopping after the primer that brings the matches above `maxMatches`
 // (0 for no limit). The warnings hold the match-limit warning only. Empty when cancelled.
+// Given `products`, each product goes to it in the order of the list and the result's
+// amplicons stay empty: a genome run prints millions of products in memory that does not grow
+// with their number.
 std::optional<PcrRunResult> runPcrOn(const PcrJob& job, const TargetSnapshot& target,
                                      const PcrPrimers& primers, std::int64_t maxMatches,
-                                     TaskProgress& progress);
+                                     TaskProgress& progress, const PcrProductSink& products = {});
 
 }  // namespace quillon

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -252,6 +254,36 @@ TEST(Amplicons, StreamedScoresEqualTheOneByOneScoresOnTheWholeProfile) {
       AmpliconScore(one, matches[static_cast<std::size_t>(one.PrimerF - 1)],
                     matches[static_cast<std::size_t>(one.PrimerB - 1)], profile, settings, tables);
       ASSERT_EQ(streamed[a], one) << "round " << round << " amplicon " << a;
+    }
+    // A filter is asked about every amplicon before its score; those it keeps come as they
+    // came without it, each right after it was asked about.
+    std::vector<AmplificationClass> kept;
+    std::vector<std::pair<char, AmplificationClass>> events;
+    const auto wanted = [](const AmplificationClass& a) {
+      return (a.PrimerF + a.PrimerB) % 3 == 0;
+    };
+    forEachScoredAmplicon(
+        matches, limit, target, settings, tables,
+        [&](const AmplificationClass& a) {
+          kept.push_back(a);
+          events.emplace_back('t', a);
+        },
+        [&](const AmplificationClass& a) {
+          EXPECT_EQ(a.AmpliconScore, -1) << "asked before it is scored";
+          events.emplace_back('a', a);
+          return wanted(a);
+        });
+    std::vector<AmplificationClass> expectedKept;
+    std::ranges::copy_if(streamed, std::back_inserter(expectedKept), wanted);
+    ASSERT_EQ(kept, expectedKept) << "round " << round;
+    EXPECT_EQ(std::ranges::count(events, 'a', &std::pair<char, AmplificationClass>::first),
+              std::ssize(streamed));
+    for (std::size_t e = 0; e < events.size(); ++e) {
+      if (events[e].first != 't') continue;
+      ASSERT_GT(e, 0u);
+      EXPECT_EQ(events[e - 1].first, 'a');
+      EXPECT_EQ(events[e - 1].second.PrimerF, events[e].second.PrimerF);
+      EXPECT_EQ(events[e - 1].second.PrimerB, events[e].second.PrimerB);
     }
   }
 }

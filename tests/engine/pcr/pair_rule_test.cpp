@@ -133,5 +133,21 @@ TEST(PairRule, BoundsWithoutPairsDropProductsTooFarApartOrTooSmall) {
             (std::vector<std::int64_t>{153, 403, 703, 404}));
 }
 
+// Without a pair file, a product is kept within the bounds alone, as withinBounds keeps it.
+TEST(ProductSelection, WithoutARuleKeepsTheProductsWithinTheBounds) {
+  for (const ProductBounds bounds : {ProductBounds{0, 0}, ProductBounds{120, 0},
+                                     ProductBounds{0, 60}, ProductBounds{300, 100}}) {
+    const ProductSelection selection(nullptr, kSites, bounds);
+    const std::vector<AmplificationClass> expected = withinBounds(kFound, kSites, bounds);
+    std::vector<AmplificationClass> kept;
+    std::vector<PairUse> uses;
+    for (const AmplificationClass& amplicon : kFound) {
+      if (selection.keeps(amplicon, uses)) kept.push_back(amplicon);
+    }
+    EXPECT_EQ(kept, expected) << bounds.limit << " " << bounds.minSize;
+    EXPECT_TRUE(uses.empty());
+  }
+}
+
 }  // namespace
 }  // namespace quillon

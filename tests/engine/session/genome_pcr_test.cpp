@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -92,6 +93,44 @@ TEST_F(GenomePcrRun, EachRecordIsSearchedAloneAndHandedOverUnderItsName) {
   EXPECT_TRUE(seen[1].products.empty());
   EXPECT_EQ(seen[2].record, "three");
   EXPECT_EQ(seen[2].products, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1001, 1500}}));
+}
+
+// Handed over one by one, the products are those the records would hold, under their record,
+// each before its record ends; the records then hold none.
+TEST_F(GenomePcrRun, ProductsHandedOverAsTheyAreScoredAreThoseOfTheRecords) {
+  std::vector<Seen> kept;
+  ASSERT_EQ(run(genome(), kept).end, TaskEnd::Done);
+  Workspace workspace;
+  const PcrJob job = prepareGenomePcrRun(workspace, settings_);
+  TargetRecordReader records(genome());
+  TaskProgress progress;
+  std::vector<Seen> streamed;
+  std::vector<std::string> ended;
+  const TaskOutcome<GenomePcrSummary> outcome = runGenomePcr(
+      job, records,
+      [&](const TargetRecord& record, const PcrRunResult& result) {
+        EXPECT_TRUE(result.amplicons.empty());
+        ended.push_back(record.name);
+      },
+      progress,
+      [&](const TargetRecord& record, const IndexedTarget& searched, const PcrAmplicon& product) {
+        if (streamed.empty() || streamed.back().record != record.name) {
+          EXPECT_EQ(std::ranges::count(ended, record.name), 0)
+              << "products come before their record ends";
+          streamed.push_back(Seen{record.name, 0, {}});
+        }
+        EXPECT_EQ(searched.sequence().substr(static_cast<std::size_t>(product.start - 1), 20),
+                  kForward);
+        streamed.back().products.emplace_back(product.start, product.end);
+      });
+  ASSERT_EQ(outcome.end, TaskEnd::Done);
+  EXPECT_EQ(ended, (std::vector<std::string>{"one", "split", "three"}));
+  std::erase_if(kept, [](const Seen& seen) { return seen.products.empty(); });
+  ASSERT_EQ(streamed.size(), kept.size());
+  for (std::size_t at = 0; at < kept.size(); ++at) {
+    EXPECT_EQ(streamed[at].record, kept[at].record);
+    EXPECT_EQ(streamed[at].products, kept[at].products);
+  }
 }
 
 TEST_F(GenomePcrRun, TheMatchLimitCountsEveryRecordAndStopsTheLaterOnes) {
