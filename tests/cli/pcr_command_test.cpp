@@ -12,6 +12,7 @@
 
 #include "engine/primers/primer_list_file.h"
 #include "engine/sequence/sequence_ops.h"
+#include "tests/support/random_bases.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-std::string randomBases(std::size_t length, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string bases;
-  for (std::size_t i = 0; i < length; ++i) bases += "ACGT"[random() % 4];
-  return bases;
-}
+using quillon::testing::randomBases;
 
 // A phage-sized synthetic target (48,502 bases) with two primer pairs: one whose forward primer
 // sits at 101 and whose reverse primer starts at 301 on the other strand (a 220 bp product),

@@ -10,6 +10,7 @@
 #include "engine/io/file_io.h"
 #include "engine/sequence/sequence_ops.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/random_bases.h"
 #include "tests/support/temporary_folder.h"
 
 namespace quillon {
@@ -20,12 +21,7 @@ using testing::CliRun;
 using testing::runCli;
 using testing::shellQuoted;
 
-std::string randomBases(std::size_t length, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string bases;
-  for (std::size_t i = 0; i < length; ++i) bases += "ACGT"[random() % 4];
-  return bases;
-}
+using testing::randomBases;
 
 // The base after `base` in ACGT: a mismatch whatever the base.
 char otherBase(char base) {

@@ -10,6 +10,7 @@
 #include "engine/io/file_io.h"
 #include "engine/sequence/sequence_ops.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/random_bases.h"
 #include "tests/support/temporary_folder.h"
 
 // Products of pairs on a genome of two records, as an established exact-search tool of the
@@ -23,12 +24,7 @@ using testing::fileText;
 using testing::runCli;
 using testing::shellQuoted;
 
-std::string randomBases(std::size_t length, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string bases;
-  for (std::size_t i = 0; i < length; ++i) bases += "ACGT"[random() % 4];
-  return bases;
-}
+using testing::randomBases;
 
 // `primer` with its bases at `places` (from the 5' end) changed: a primer made for a related
 // strain, or carrying a tail that the template lacks.

@@ -7,16 +7,9 @@
 #include "engine/hybridisation/match_preset.h"
 #include "engine/pcr/checked_primers.h"
 #include "engine/pcr/pcr_search.h"
+#include "tests/support/random_bases.h"
 
 namespace quillon::testing {
-
-// Plain upper-case bases, the same for a given seed.
-inline std::string randomBases(std::size_t length, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string bases;
-  for (std::size_t i = 0; i < length; ++i) bases += "ACGT"[random() % 4];
-  return bases;
-}
 
 inline CheckedPrimer primerRow(std::string sequence, std::string ID, std::string tm = "58") {
   return CheckedPrimer{std::move(sequence), std::move(ID), std::move(tm), "0000001", ""};

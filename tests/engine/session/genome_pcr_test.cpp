@@ -11,6 +11,7 @@
 #include "engine/io/file_io.h"
 #include "engine/sequence/sequence_ops.h"
 #include "engine/user_error.h"
+#include "tests/support/random_bases.h"
 #include "tests/support/temporary_folder.h"
 
 namespace quillon {
@@ -21,12 +22,7 @@ namespace fs = std::filesystem;
 const std::string kForward = "GAGTCGCCCTCCAAGTCACT";
 const std::string kReverse = "TGCCGATAACGGTCAGTTCA";
 
-std::string randomBases(std::size_t length, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string bases;
-  for (std::size_t i = 0; i < length; ++i) bases += "ACGT"[random() % 4];
-  return bases;
-}
+using testing::randomBases;
 
 struct Seen {
   std::string record;

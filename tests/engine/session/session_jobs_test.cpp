@@ -18,6 +18,7 @@
 #include "engine/session/workspace.h"
 #include "engine/tasks/background_task.h"
 #include "engine/user_error.h"
+#include "tests/support/random_bases.h"
 #include "tests/support/temporary_folder.h"
 
 namespace quillon {
@@ -25,12 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string randomBases(std::size_t length, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string bases;
-  for (std::size_t i = 0; i < length; ++i) bases += "ACGT"[random() % 4];
-  return bases;
-}
+using testing::randomBases;
 
 const std::string kForward = "GAGTCGCCCTCCAAGTCACT";
 const std::string kReverse = "TGCCGATAACGGTCAGTTCA";
