@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -54,15 +55,13 @@ CheckedPrimers checked(const std::vector<BenchPrimer>& list) {
   return rows;
 }
 
-// A match limit too high to be reached: the same records, but the search goes primer by primer
-// (as a search that may stop must) instead of sweeping the target block by block.
-constexpr std::int64_t kUnreachedLimit = std::int64_t{1} << 60;
-
-// `sweep` 1 for a run without match limit, 0 for one with a limit it never reaches.
-PcrSearchSettings settingsFor(std::int64_t preset, std::int64_t threads, std::int64_t sweep = 1) {
+// `sweep`: 1 to sweep the target block by block for every primer's candidates at once, 0 to
+// search primer by primer, -1 to leave the choice to the target's length.
+PcrSearchSettings settingsFor(std::int64_t preset, std::int64_t threads, std::int64_t sweep = -1) {
   PcrSearchSettings settings;
   settings.preset = standardMatchPresets()[static_cast<std::size_t>(preset)];
-  settings.MatchMaxNumber = sweep != 0 ? 0 : kUnreachedLimit;
+  settings.MatchMaxNumber = 0;
+  if (sweep >= 0) settings.sweepFrom = sweep == 1 ? 0 : std::numeric_limits<std::int64_t>::max();
   settings.threads = threads;
   return settings;
 }
@@ -114,8 +113,8 @@ void BM_PcrSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_PcrSearch)
     ->ArgNames({"primers", "preset", "sweep"})
-    ->ArgsProduct({{200, 2000, 4000}, {0, 1, 2}, {1}})
-    ->ArgsProduct({{4000}, {0, 1}, {0}})
+    ->ArgsProduct({{200, 2000, 4000}, {0, 1, 2}, {-1}})
+    ->ArgsProduct({{4000}, {0, 1}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -117,7 +117,9 @@ void searchPrimers(const CheckedPrimers& primers, const PcrSearchSettings& setti
 // Whether the primers are tried by a sweep of the target rather than one after the other: only
 // without a match limit, since a sweep tries every primer before the first one's records are
 // known.
-bool sweepsTarget(const PcrSearchSettings& settings) { return settings.MatchMaxNumber == 0; }
+bool sweepsTarget(const PcrSearchSettings& settings, std::int64_t targetLength) {
+  return settings.MatchMaxNumber == 0 && targetLength >= settings.sweepFrom;
+}
 
 // The same records as searchPrimers, the candidates of every primer found by one sweep of the
 // target (sweepCandidates) and then scored primer by primer. A primer that is too degenerate,
@@ -228,7 +230,7 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
       const ScoringTables tables(settings.preset);
       const PrimerSearchContext context{*seeds, settings.preset.SeedSlide,
                                         settings.preset.WeakCutOff, tables};
-      if (sweepsTarget(settings)) {
+      if (sweepsTarget(settings, std::ssize(seeds->target()))) {
         searchPrimersBySweep(primers, settings, context, progress, assembler);
       } else {
         searchPrimers(primers, settings, context, progress, assembler);

@@ -109,7 +109,11 @@ bool PrimerSeedLists::mayReachCutOff(SeedCandidate candidate) const {
   const auto length = std::ssize(primer_);
   if (start < 1 || start + length - 1 > std::ssize(target)) return true;
   const char* first = target.data() + (start - 1);
+  const char* end = first + length;
+  // Eight letters at a time where the bytes read stay inside the target.
+  const std::int64_t read = cutOff_.bytesRead();
   if (lists_[candidate.list].backward) {
+    if (start - 1 + read <= std::ssize(target)) return cutOff_.reachesBackward(first);
     // The partner of the target letter f - 1 from the site's left end faces the primer's
     // f-th base from its 3' end; on codes 0 to 3 (A, C, G, T) the partner is 3 - code.
     return cutOff_.reaches([first](std::int64_t f) {
@@ -117,7 +121,7 @@ bool PrimerSeedLists::mayReachCutOff(SeedCandidate candidate) const {
       return code == SiteCutOff::kNoBase ? code : 3 - code;
     });
   }
-  const char* end = first + length;
+  if (start - 1 + length - read >= 0) return cutOff_.reachesForward(end);
   return cutOff_.reaches([end](std::int64_t f) { return SiteCutOff::codeOf(end[-f]); });
 }
 
