@@ -334,7 +334,9 @@ const std::vector<BenchPrimer>& chromosomePrimers() {
   return made;
 }
 
-// The index and the search (no amplicons, no output), two threads.
+// The index and the search (no amplicons, no output), two threads, sweeping the target block by
+// block (sweep 1, as a run without match limit does on a target this long) or primer by primer
+// (sweep 0): the same records, the second fetching each candidate's site from scattered memory.
 void BM_PcrSearchChromosome(benchmark::State& state) {
   const CheckedPrimers rows = checked(chromosomePrimers());
   const PcrSearchSettings settings = settingsFor(0, 2, state.range(0));
