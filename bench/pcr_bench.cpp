@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -53,10 +55,13 @@ CheckedPrimers checked(const std::vector<BenchPrimer>& list) {
   return rows;
 }
 
-PcrSearchSettings settingsFor(std::int64_t preset, std::int64_t threads) {
+// `sweep`: 1 to sweep the target block by block for every primer's candidates at once, 0 to
+// search primer by primer, -1 to leave the choice to the target's length.
+PcrSearchSettings settingsFor(std::int64_t preset, std::int64_t threads, std::int64_t sweep = -1) {
   PcrSearchSettings settings;
   settings.preset = standardMatchPresets()[static_cast<std::size_t>(preset)];
   settings.MatchMaxNumber = 0;
+  if (sweep >= 0) settings.sweepFrom = sweep == 1 ? 0 : std::numeric_limits<std::int64_t>::max();
   settings.threads = threads;
   return settings;
 }
@@ -94,7 +99,7 @@ BENCHMARK(BM_SeedIndex)
 void BM_PcrSearch(benchmark::State& state) {
   static IndexedTarget target(genome(kGenomeLength));
   const CheckedPrimers rows = checked(primers(kGenomeLength, state.range(0)));
-  const PcrSearchSettings settings = settingsFor(state.range(1), 2);
+  const PcrSearchSettings settings = settingsFor(state.range(1), 2, state.range(2));
   const std::int64_t seedSize = effectiveSeedSize(settings);
   target.seedIndex(static_cast<int>(seedSize));
   std::int64_t matches = 0;
@@ -107,8 +112,9 @@ void BM_PcrSearch(benchmark::State& state) {
   state.SetLabel(settings.preset.Name);
 }
 BENCHMARK(BM_PcrSearch)
-    ->ArgNames({"primers", "preset"})
-    ->ArgsProduct({{200, 2000, 4000}, {0, 1, 2}})
+    ->ArgNames({"primers", "preset", "sweep"})
+    ->ArgsProduct({{200, 2000, 4000}, {0, 1, 2}, {-1}})
+    ->ArgsProduct({{4000}, {0, 1}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
@@ -328,10 +334,12 @@ const std::vector<BenchPrimer>& chromosomePrimers() {
   return made;
 }
 
-// The index and the search (no amplicons, no output), two threads.
+// The index and the search (no amplicons, no output), two threads, sweeping the target block by
+// block (sweep 1, as a run without match limit does on a target this long) or primer by primer
+// (sweep 0): the same records, the second fetching each candidate's site from scattered memory.
 void BM_PcrSearchChromosome(benchmark::State& state) {
   const CheckedPrimers rows = checked(chromosomePrimers());
-  const PcrSearchSettings settings = settingsFor(0, 2);
+  const PcrSearchSettings settings = settingsFor(0, 2, state.range(0));
   std::int64_t matches = 0;
   std::size_t indexBytes = 0;
   resetPeakMemory();
@@ -345,7 +353,13 @@ void BM_PcrSearchChromosome(benchmark::State& state) {
   state.counters["peak_MB"] = peakMemoryMegabytes();
   state.SetLabel(settings.preset.Name);
 }
-BENCHMARK(BM_PcrSearchChromosome)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PcrSearchChromosome)
+    ->ArgName("sweep")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The whole run as a user starts it: reading, index, search, amplicons and output.
 void BM_CliPcrChromosome(benchmark::State& state) {
@@ -364,11 +378,10 @@ void BM_CliPcrChromosome(benchmark::State& state) {
 }
 BENCHMARK(BM_CliPcrChromosome)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// Against ipcress on the 5 Mb genome and 2,000 pairs: the pairs are written in its five-column
-// form (id, primer A, primer B, smallest and largest product). designed_found counts the pairs
-// whose own product was found, and mismatched_found those of pairs with a changed primer.
-// quillon-cli takes the same primers as one list (every primer against every other) until it
-// reads pair files; the label says which.
+// Against ipcress on the 5 Mb genome and 2,000 pairs, both reading the same pair file in
+// ipcress's five-column form (id, primer A, primer B, smallest and largest product).
+// designed_found counts the pairs whose own product was found, and mismatched_found those of
+// pairs with a changed primer.
 constexpr std::int64_t kPeerPairs = 2000;
 
 enum class Peer { QuillonClassic, QuillonSmart, IpcressExact, IpcressTwoMismatches };
@@ -383,24 +396,43 @@ std::string peerPairsFile() {
   return writtenOnce("pairs.ipcress", text);
 }
 
+std::vector<std::string> cellsOf(const std::string& line) {
+  std::istringstream fields(line);
+  std::vector<std::string> cells;
+  for (std::string cell; fields >> cell;) cells.push_back(cell);
+  return cells;
+}
+
 // The pairs (pairN) found making their own product, read from the output of either program.
 std::set<std::string> pairsFound(const std::string& outFile, Peer peer) {
   std::set<std::string> found;
   std::ifstream output(outFile);
+  const bool isIpcress = peer == Peer::IpcressExact || peer == Peer::IpcressTwoMismatches;
+  // quillon-cli: a table with a header; a pair's own product has two different primers and
+  // names the pair in the pair column (the products of one primer alone name it too).
+  std::size_t forwardColumn = 0;
+  std::size_t reverseColumn = 0;
+  std::size_t pairColumn = 0;
+  bool headerRead = false;
   for (std::string line; std::getline(output, line);) {
-    std::istringstream fields(line);
-    std::vector<std::string> cells;
-    for (std::string cell; fields >> cell;) cells.push_back(cell);
-    if (peer == Peer::IpcressExact || peer == Peer::IpcressTwoMismatches) {
+    const std::vector<std::string> cells = cellsOf(line);
+    if (isIpcress) {
       // ipcress: sequence id length A start mismatches B start mismatches description
       if (cells.size() >= 3 && cells[0] == "ipcress:") found.insert(cells[2]);
       continue;
     }
-    // record forward_id reverse_id ...: a product of pairN_F with pairN_R, either way round.
-    if (cells.size() < 3 || cells[1].size() < 3 || cells[2].size() < 3) continue;
-    const std::string a = cells[1].substr(0, cells[1].size() - 2);
-    const std::string b = cells[2].substr(0, cells[2].size() - 2);
-    if (a == b && cells[1] != cells[2]) found.insert(a);
+    if (!headerRead) {
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c] == "forward_id") forwardColumn = c;
+        if (cells[c] == "reverse_id") reverseColumn = c;
+        if (cells[c] == "pair") pairColumn = c;
+      }
+      headerRead = true;
+      continue;
+    }
+    const std::size_t last = std::max({forwardColumn, reverseColumn, pairColumn});
+    if (cells.size() <= last) continue;
+    if (cells[forwardColumn] != cells[reverseColumn]) found.insert(cells[pairColumn]);
   }
   return found;
 }
@@ -415,9 +447,6 @@ void BM_PeerPairs(benchmark::State& state) {
   const std::string target = writtenOnce("genome_" + std::to_string(kGenomeLength) + ".fa",
                                          asFasta("synthetic", genome(kGenomeLength)));
   const std::vector<BenchPrimer>& list = primers(kGenomeLength, 2 * kPeerPairs);
-  const std::string primerFile = writtenOnce(
-      "primers_" + std::to_string(kGenomeLength) + "_" + std::to_string(list.size()) + ".fa",
-      primersAsFasta(list));
   const std::string outFile = (benchFolder() / "peer.out").string();
   ChildRun run;
   for (auto _ : state) {
@@ -426,7 +455,7 @@ void BM_PeerPairs(benchmark::State& state) {
       case Peer::QuillonSmart:
         run = runProgram(
             QUILLON_CLI_PATH,
-            {"pcr", "--target", target, "--primers", primerFile, "--preset",
+            {"pcr", "--target", target, "--pairs", peerPairsFile(), "--preset",
              peer == Peer::QuillonSmart ? "Smart" : "Classic", "--limit", kLimit, "--threads", "2"},
             outFile);
         break;
@@ -458,8 +487,7 @@ void BM_PeerPairs(benchmark::State& state) {
   state.counters["mismatched_pairs"] = static_cast<double>(mismatched);
   state.counters["mismatched_found"] = static_cast<double>(mismatchedFound);
   state.counters["peak_MB"] = run.peakMegabytes;
-  const char* labels[] = {"quillon-cli Classic, --primers (all against all)",
-                          "quillon-cli Smart, --primers (all against all)", "ipcress --mismatch 0",
+  const char* labels[] = {"quillon-cli Classic", "quillon-cli Smart", "ipcress --mismatch 0",
                           "ipcress --mismatch 2"};
   state.SetLabel(labels[state.range(0)]);
 }

@@ -1,7 +1,9 @@
 #include "engine/hybridisation/match_quality.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -123,6 +125,93 @@ SiteCutOff::SiteCutOff(std::string_view primer, std::int64_t primingLength,
     at.unpairedCost = unpairedCostOf(window, f - 1);
     positions_.push_back(at);
   }
+  const std::size_t chunks = (positions_.size() + 7) / 8;
+  forwardChunks_.assign(chunks, Chunk{});
+  backwardChunks_.assign(chunks, Chunk{});
+  for (std::size_t p = 0; p < positions_.size(); ++p) {
+    // The one plain base this position pairs with perfectly, if there is one.
+    int perfect = -1;
+    for (int code = 0; code < 4; ++code) {
+      if (positions_[p].classes[static_cast<std::size_t>(code)] != 0) continue;
+      perfect = perfect < 0 ? code : 4;
+    }
+    const auto letterOf = [&](int code) -> std::uint64_t {
+      return code >= 0 && code < 4
+                 ? static_cast<unsigned char>(kBases[static_cast<std::size_t>(code)])
+                 : 0;
+    };
+    // f = p + 1. Forward: byte 7 - p % 8 of chunk p / 8; backward: byte p % 8, facing the
+    // partner of the letter (code 3 - code).
+    const std::size_t chunk = p / 8;
+    const std::size_t forwardShift = 8 * (7 - p % 8);
+    const std::size_t backwardShift = 8 * (p % 8);
+    forwardChunks_[chunk].letters |= letterOf(perfect) << forwardShift;
+    forwardChunks_[chunk].cared |= std::uint64_t{0x80} << forwardShift;
+    if (perfect < 0 || perfect > 3)
+      forwardChunks_[chunk].always |= std::uint64_t{0x80} << forwardShift;
+    backwardChunks_[chunk].letters |= letterOf(perfect >= 0 && perfect < 4 ? 3 - perfect : -1)
+                                      << backwardShift;
+    backwardChunks_[chunk].cared |= std::uint64_t{0x80} << backwardShift;
+    if (perfect < 0 || perfect > 3)
+      backwardChunks_[chunk].always |= std::uint64_t{0x80} << backwardShift;
+  }
+}
+
+namespace {
+
+// The high bit of each byte of `bytes` that differs from the chunk's letter inside the window,
+// or that has no letter to be compared with.
+std::uint64_t differences(std::uint64_t bytes, std::uint64_t letters, std::uint64_t cared,
+                          std::uint64_t always) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t x = bytes ^ letters;
+  return ((((x & kLow7) + kLow7) | x) & cared) | always;
+}
+
+std::uint64_t eightBytes(const char* at) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, at, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+}  // namespace
+
+bool SiteCutOff::reachesForward(const char* siteEnd) const {
+  if (!decides_) return true;
+  Walk walk = startWalk();
+  for (std::size_t c = 0; c < forwardChunks_.size(); ++c) {
+    const char* low = siteEnd - 8 * static_cast<std::ptrdiff_t>(c + 1);
+    std::uint64_t differ = differences(eightBytes(low), forwardChunks_[c].letters,
+                                       forwardChunks_[c].cared, forwardChunks_[c].always);
+    // Highest byte first: f grows toward the site's left end.
+    while (differ != 0) {
+      const int bit = 63 - std::countl_zero(differ);
+      differ &= ~(std::uint64_t{1} << bit);
+      const auto f = static_cast<std::int64_t>(8 * c + 8 - static_cast<std::size_t>(bit / 8));
+      if (!step(walk, f, static_cast<std::size_t>(codeOf(siteEnd[-f])))) return false;
+    }
+  }
+  return canReach(walk);
+}
+
+bool SiteCutOff::reachesBackward(const char* siteFirst) const {
+  if (!decides_) return true;
+  Walk walk = startWalk();
+  for (std::size_t c = 0; c < backwardChunks_.size(); ++c) {
+    std::uint64_t differ = differences(eightBytes(siteFirst + 8 * c), backwardChunks_[c].letters,
+                                       backwardChunks_[c].cared, backwardChunks_[c].always);
+    while (differ != 0) {
+      const int bit = std::countr_zero(differ);
+      differ &= differ - 1;
+      const auto f = static_cast<std::int64_t>(8 * c + static_cast<std::size_t>(bit / 8) + 1);
+      const int code = codeOf(siteFirst[f - 1]);
+      if (!step(walk, f, static_cast<std::size_t>(code == kNoBase ? code : 3 - code))) {
+        return false;
+      }
+    }
+  }
+  return canReach(walk);
 }
 
 }  // namespace quillon

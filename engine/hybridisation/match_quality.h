@@ -81,7 +81,41 @@ class SiteCutOff {
   template <class CodeAt>
   bool reaches(const CodeAt& codeAt) const;
 
+  // The same verdict for a site read straight from an upper- or lower-case target, eight
+  // letters at a time: only the letters that differ from the primer's perfect partner are
+  // looked up, in the same order, so the verdict is reaches()'s. A forward site ends at
+  // `siteEnd` (siteEnd[-1] faces the primer's 3' end) and the bytesRead() bytes before it must
+  // be readable; a backward site (the partner strand) starts at `siteFirst`, whose letter faces
+  // the 3' end through its partner, and the bytesRead() bytes from it must be readable.
+  bool reachesForward(const char* siteEnd) const;
+  bool reachesBackward(const char* siteFirst) const;
+  std::int64_t bytesRead() const { return 8 * std::ssize(forwardChunks_); }
+
  private:
+  // The running state of one site's verdict.
+  struct Walk {
+    std::int64_t previousMismatch = 0;
+    std::int64_t mismatches = 0;
+    double penalty = 0.0;
+    double unpairedCost = 0.0;
+    bool unpairedSeen = false;
+  };
+  // Eight site letters in target order: the perfect partner of each position of the window;
+  // `cared` has the high bit of each byte inside the window, `always` that of each position
+  // without one perfect letter (a degenerate primer base), which is always looked up.
+  struct Chunk {
+    std::uint64_t letters = 0;
+    std::uint64_t cared = 0;
+    std::uint64_t always = 0;
+  };
+  Walk startWalk() const { return Walk{0, 0, 0.0, noUnpairedCost_, false}; }
+  // Takes the site letter of `code` facing the primer's f-th base from its 3' end; false once
+  // the site can no longer reach the cut-off.
+  bool step(Walk& walk, std::int64_t f, std::size_t code) const;
+  bool canReach(const Walk& walk) const {
+    return canReach(walk.mismatches, walk.penalty, walk.unpairedCost);
+  }
+
   struct Position {
     std::array<std::int8_t, 5> classes{};  // by site code
     std::array<double, 5> weighted{};      // position weight times class, as the score forms it
@@ -98,38 +132,39 @@ class SiteCutOff {
   std::vector<Position> positions_;  // the window, 3' end first
   double noUnpairedCost_ = 0.0;      // the cost when every position faces a base
   double cutOff_ = 0.0;
-  bool decides_ = false;  // false: every site passes
+  bool decides_ = false;               // false: every site passes
+  std::vector<Chunk> forwardChunks_;   // chunk c: f = 8c + 8 down to 8c + 1 in target order
+  std::vector<Chunk> backwardChunks_;  // chunk c: f = 8c + 1 up to 8c + 8 in target order
 };
+
+inline bool SiteCutOff::step(Walk& walk, std::int64_t f, std::size_t code) const {
+  const Position& at = positions_[static_cast<std::size_t>(f - 1)];
+  const int matchClass = at.classes[code];
+  if (matchClass == 0) return true;
+  if (matchClass == ScoringTables::kUnpaired) {
+    if (walk.unpairedSeen) return true;
+    walk.unpairedSeen = true;
+    walk.unpairedCost = at.unpairedCost;
+  } else {
+    const float closeness = tables_.DoublemismatchPenalityCoeff(f - walk.previousMismatch) *
+                            tables_.PenalityCoeff(walk.previousMismatch);
+    walk.previousMismatch = f;
+    ++walk.mismatches;
+    walk.penalty = walk.penalty + at.weighted[code] + static_cast<double>(closeness);
+    if (walk.penalty > kRejectedPenalty) return false;
+  }
+  return canReach(walk);
+}
 
 template <class CodeAt>
 bool SiteCutOff::reaches(const CodeAt& codeAt) const {
   if (!decides_) return true;
-  std::int64_t previousMismatch = 0;
-  std::int64_t mismatches = 0;
-  double penalty = 0.0;
-  double unpairedCost = noUnpairedCost_;
-  bool unpairedSeen = false;
+  Walk walk = startWalk();
   const auto window = std::ssize(positions_);
   for (std::int64_t f = 1; f <= window; ++f) {
-    const Position& at = positions_[static_cast<std::size_t>(f - 1)];
-    const auto code = static_cast<std::size_t>(codeAt(f));
-    const int matchClass = at.classes[code];
-    if (matchClass == 0) continue;
-    if (matchClass == ScoringTables::kUnpaired) {
-      if (unpairedSeen) continue;
-      unpairedSeen = true;
-      unpairedCost = at.unpairedCost;
-    } else {
-      const float closeness = tables_.DoublemismatchPenalityCoeff(f - previousMismatch) *
-                              tables_.PenalityCoeff(previousMismatch);
-      previousMismatch = f;
-      ++mismatches;
-      penalty = penalty + at.weighted[code] + static_cast<double>(closeness);
-      if (penalty > kRejectedPenalty) return false;
-    }
-    if (!canReach(mismatches, penalty, unpairedCost)) return false;
+    if (!step(walk, f, static_cast<std::size_t>(codeAt(f)))) return false;
   }
-  return canReach(mismatches, penalty, unpairedCost);
+  return canReach(walk);
 }
 
 }  // namespace quillon

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "engine/pcr/primer_match_search.h"
+#include "engine/pcr/target_sweep.h"
 #include "engine/sequence/iupac.h"
 #include "engine/tasks/stream_in_order.h"
 #include "engine/tasks/worker_team.h"
@@ -21,11 +23,15 @@ struct PrimerOutcome {
   std::exception_ptr error;
 };
 
+bool tooDegenerate(const CheckedPrimer& row, const PcrSearchSettings& settings) {
+  return getdegeneracy(row.sequence, settings.DegAnalysisLimit) > settings.DegAnalysisLimit;
+}
+
 PrimerOutcome searchOnePrimer(const CheckedPrimer& row, const PcrSearchSettings& settings,
                               const PrimerSearchContext& context, const TaskProgress* cancel) {
   PrimerOutcome outcome;
   try {
-    if (getdegeneracy(row.sequence, settings.DegAnalysisLimit) > settings.DegAnalysisLimit) {
+    if (tooDegenerate(row, settings)) {
       outcome.skipped = true;
       return outcome;
     }
@@ -108,6 +114,71 @@ void searchPrimers(const CheckedPrimers& primers, const PcrSearchSettings& setti
   if (end == StreamEnd::Cancelled) assembler.stop(SearchStop::Cancelled);
 }
 
+// Whether the primers are tried by a sweep of the target rather than one after the other: only
+// without a match limit, since a sweep tries every primer before the first one's records are
+// known.
+bool sweepsTarget(const PcrSearchSettings& settings, std::int64_t targetLength) {
+  return settings.MatchMaxNumber == 0 && targetLength >= settings.sweepFrom;
+}
+
+// The same records as searchPrimers, the candidates of every primer found by one sweep of the
+// target (sweepCandidates) and then scored primer by primer. A primer that is too degenerate,
+// or whose search cannot start, gives its outcome in its turn; one with a seed so degenerate
+// that its hits were scanned for is searched alone.
+void searchPrimersBySweep(const CheckedPrimers& primers, const PcrSearchSettings& settings,
+                          const PrimerSearchContext& context, TaskProgress* progress,
+                          QueueAssembler& assembler) {
+  const std::size_t count = primers.size();
+  std::vector<std::optional<PrimerSeedLists>> lists(count);
+  std::vector<std::optional<PrimerOutcome>> decided(count);
+  std::vector<const PrimerSeedLists*> swept(count, nullptr);
+  for (std::size_t r = 0; r < count; ++r) {
+    if (tooDegenerate(primers[r], settings)) {
+      decided[r].emplace().skipped = true;
+      continue;
+    }
+    try {
+      lists[r].emplace(primers[r].sequence, context);
+    } catch (...) {
+      decided[r].emplace().error = std::current_exception();
+      continue;
+    }
+    if (lists[r]->holdsHits()) {
+      lists[r].reset();
+    } else {
+      swept[r] = &*lists[r];
+    }
+  }
+  std::optional<std::vector<std::vector<SeedCandidate>>> candidates;
+  {
+    WorkerTeam sweepers(workerThreadCount(settings.threads));
+    candidates = sweepCandidates(swept, context.seeds.target().size(), sweepers, progress);
+  }
+  if (!candidates) {
+    assembler.stop(SearchStop::Cancelled);
+    return;
+  }
+  WorkerTeam team(teamSize(settings.threads, std::ssize(primers)));
+  const StreamEnd end = streamInOrder(
+      team, std::ssize(primers),
+      [&](std::int64_t r, const TaskProgress* stop) {
+        const auto i = static_cast<std::size_t>(r);
+        if (decided[i]) return std::move(*decided[i]);
+        if (!lists[i]) return searchOnePrimer(primers[i], settings, context, stop);
+        PrimerOutcome outcome;
+        try {
+          outcome.sites =
+              lists[i]->sitesOf(std::move((*candidates)[i]), primers[i].ID, primers[i], stop);
+        } catch (...) {
+          outcome.error = std::current_exception();
+        }
+        return outcome;
+      },
+      [&](std::int64_t r, PrimerOutcome outcome) { return assembler.add(r, std::move(outcome)); },
+      progress);
+  if (end == StreamEnd::Cancelled) assembler.stop(SearchStop::Cancelled);
+}
+
 }  // namespace
 
 void checkPcrSearchSettings(const PcrSearchSettings& settings) {
@@ -159,7 +230,11 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
       const ScoringTables tables(settings.preset);
       const PrimerSearchContext context{*seeds, settings.preset.SeedSlide,
                                         settings.preset.WeakCutOff, tables};
-      searchPrimers(primers, settings, context, progress, assembler);
+      if (sweepsTarget(settings, std::ssize(seeds->target()))) {
+        searchPrimersBySweep(primers, settings, context, progress, assembler);
+      } else {
+        searchPrimers(primers, settings, context, progress, assembler);
+      }
     }
   } catch (...) {
     assembler.stop(SearchStop::Error, messageOf(std::current_exception()));

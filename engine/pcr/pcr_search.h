@@ -11,6 +11,10 @@
 
 namespace quillon {
 
+// Targets from this length on are longer than a processor's caches hold: their candidates are
+// best tried by sweeping the target block by block (see PcrSearchSettings::sweepFrom).
+inline constexpr std::int64_t kSweepTargetLength = 32'000'000;
+
 // Everything a PCR search depends on besides the target and the primers, built and checked
 // before the worker starts.
 struct PcrSearchSettings {
@@ -22,6 +26,11 @@ struct PcrSearchSettings {
   std::int64_t MatchMaxNumber = 100;
   // Worker threads; 0 means one per core. Any number gives the same queue.
   std::int64_t threads = 0;
+  // Without a match limit, targets at least this long are searched for the candidates of every
+  // primer at once, block by block, each block's sites read from the cache rather than from
+  // memory scattered over the target; shorter ones primer by primer, which reads the hit lists
+  // in order. Either way gives the same queue.
+  std::int64_t sweepFrom = kSweepTargetLength;
   // Seeds of at least kCoarseSeedSize bases instead of the preset's: a long target is searched
   // faster, at the cost of every site without an exact stretch that long near the primer's
   // 3' end. A choice the run makes openly (the result names it), never made for it.

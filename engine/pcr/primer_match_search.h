@@ -1,9 +1,13 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/hybridisation/match_quality.h"
 #include "engine/hybridisation/scoring_tables.h"
 #include "engine/pcr/checked_primers.h"
 #include "engine/pcr/match_queue.h"
@@ -28,6 +32,65 @@ struct PrimerSearchContext {
 struct PrimerSites {
   std::vector<PrimerMatchQueueElement> records;
   bool cancelled = false;  // the search stopped early; the records are incomplete
+};
+
+// A target offset where a seed of a primer hits, named by the hit list it comes from.
+struct SeedCandidate {
+  std::uint32_t list = 0;  // a PrimerSeedLists list number
+  std::uint32_t hit = 0;   // 0-based target offset of the seed
+
+  friend auto operator<=>(const SeedCandidate&, const SeedCandidate&) = default;
+};
+
+// One primer's search taken apart, so that the candidates of many primers can be tried in
+// the order of their place on the target, where a long target is read from the cache rather
+// than from scattered memory: the hit lists of its seeds in search order, the cut-off test of
+// one candidate and the scoring of those that pass. The records depend only on which
+// candidates pass, never on the order they were tried in.
+class PrimerSeedLists {
+ public:
+  PrimerSeedLists(std::string_view primer, const PrimerSearchContext& context);
+
+  // The lists, each ascending: the forward strand's seeds then the backward strand's, each
+  // seed's variants in turn (see searchPrimerSites).
+  std::size_t size() const { return lists_.size(); }
+  std::span<const std::uint32_t> hits(std::size_t list) const { return lists_[list].hits; }
+
+  // Whether a list is held here rather than viewed in the index: a seed so degenerate that
+  // the target was scanned for it, whose hits may be as many as the target's bases.
+  bool holdsHits() const { return !held_.empty(); }
+
+  // False only when the candidate's site scores below the weak cut-off.
+  bool mayReachCutOff(SeedCandidate candidate) const;
+
+  // The primer's sites among the candidates that passed mayReachCutOff, each given once, in
+  // any order: scored once per site, in the order of a search of list after list.
+  // `progress` (may be null) is polled for Cancel every few thousand candidates.
+  PrimerSites sitesOf(std::vector<SeedCandidate> passed, std::string_view ID,
+                      const CheckedPrimer& row, const TaskProgress* progress = nullptr) const;
+
+ private:
+  struct HitList {
+    std::span<const std::uint32_t> hits;
+    std::int64_t seedStart = 0;  // 1-based, in its strand
+    bool backward = false;
+  };
+  // The plain bases each place of a strand stands for, a bit per code (A, C, G, T).
+  using StrandPlaces = std::vector<std::uint8_t>;
+
+  std::int64_t siteStart(SeedCandidate candidate) const;
+  bool foundByEarlierSeed(std::int64_t start, const HitList& list) const;
+  void scoreStart(std::int64_t start, bool backward, std::string_view ID, const CheckedPrimer& row,
+                  std::string& buffer, PrimerSites& sites) const;
+
+  std::string_view primer_;
+  const PrimerSearchContext& context_;
+  SiteCutOff cutOff_;
+  std::int64_t firstForward_ = 1;
+  StrandPlaces forwardPlaces_;
+  StrandPlaces backwardPlaces_;
+  std::vector<HitList> lists_;
+  std::vector<std::vector<std::uint32_t>> held_;
 };
 
 // Finds the sites of `primer` whose score reaches the weak cut-off. Exact seeds of the index's

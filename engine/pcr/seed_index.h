@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,6 +32,15 @@ class SeedIndex {
   // 0-based start offsets of the exact occurrences of `seed`, ascending. A seed whose length
   // differs from seedSize(), or that holds a letter other than A, C, G, T, has none.
   std::span<const std::uint32_t> occurrences(std::string_view seed) const;
+
+  // Whether `hits` lies in the index's own storage (as occurrences() answers do), and so lives
+  // as long as the index.
+  bool holds(std::span<const std::uint32_t> hits) const {
+    const std::less_equal<const std::uint32_t*> notAfter;
+    return hits.empty() ||
+           (!positions_.empty() && notAfter(positions_.data(), hits.data()) &&
+            notAfter(hits.data() + hits.size(), positions_.data() + positions_.size()));
+  }
 
   // Bytes held by the index, for memory figures.
   std::size_t memoryBytes() const;

@@ -191,6 +191,62 @@ TEST(SiteCutOff, AgreesWithTheFullScoreOnRandomSites) {
   EXPECT_GT(failing, 500);
 }
 
+// Reading a site straight from the target eight letters at a time gives the verdict of reading
+// it letter by letter, on both strands: degenerate and lower-case primers, sites with N, lower
+// case, ambiguity codes and bytes that are no letter, windows of every length, the bytes past
+// the window being anything.
+TEST(SiteCutOff, EightLettersAtATimeAgreeWithOneByOne) {
+  std::mt19937 random(2611);
+  const auto below = [&](int bound) {
+    return std::uniform_int_distribution<int>(0, bound - 1)(random);
+  };
+  const auto presets = standardMatchPresets();
+  std::int64_t passing = 0;
+  std::int64_t failing = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const ScoringTables tables(presets[static_cast<std::size_t>(below(3))]);
+    const int length = 1 + below(40);
+    std::string primer;
+    for (int i = 0; i < length; ++i) primer += "ACGTACGTACGTacgtRYNIX"[below(21)];
+    const std::int64_t priming = below(4) == 0 ? 1 + below(length) : -1;
+    const std::int64_t cutOff = below(4) == 0 ? below(100) - 20 : 30 + below(40);
+    const SiteCutOff cutOffTest(primer, priming, tables, cutOff);
+    const auto anyByte = [&] { return static_cast<char>(below(256)); };
+    const auto siteLetter = [&](char partner) {
+      return below(100) < 80 ? partner : "ACGTNacgtnRy\0#"[below(15)];
+    };
+    // Forward: the site reads as the primer, padded before it (the bytes read past the window).
+    std::string forward(64, ' ');
+    for (char& letter : forward) letter = anyByte();
+    for (const char letter : primer) {
+      forward += siteLetter(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    }
+    const char* end = forward.data() + forward.size();
+    const bool oneByOne =
+        cutOffTest.reaches([end](std::int64_t f) { return SiteCutOff::codeOf(end[-f]); });
+    ASSERT_EQ(cutOffTest.reachesForward(end), oneByOne) << primer << " forward, round " << round;
+    // Backward: the partner strand from the 3' end on, padded after it.
+    std::string backward;
+    for (auto letter = primer.rbegin(); letter != primer.rend(); ++letter) {
+      const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(*letter)));
+      const auto at = std::string_view("ACGT").find(upper);
+      backward += siteLetter(at == std::string_view::npos ? upper : "TGCA"[at]);
+    }
+    for (int i = 0; i < 64; ++i) backward += anyByte();
+    const char* first = backward.data();
+    const bool partnerByPartner = cutOffTest.reaches([first](std::int64_t f) {
+      const int code = SiteCutOff::codeOf(first[f - 1]);
+      return code == SiteCutOff::kNoBase ? code : 3 - code;
+    });
+    ASSERT_EQ(cutOffTest.reachesBackward(first), partnerByPartner)
+        << primer << " backward, round " << round;
+    ASSERT_LE(cutOffTest.bytesRead(), 64 + length);
+    (oneByOne ? passing : failing) += 1;
+  }
+  EXPECT_GT(passing, 2000);
+  EXPECT_GT(failing, 2000);
+}
+
 TEST(ScoringTables, WeightsFollowThePresetsPrimingLength) {
   const auto presets = standardMatchPresets();
   const ScoringTables fast(presets[2]);  // priming length 20

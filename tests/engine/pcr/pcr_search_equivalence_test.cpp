@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,6 +136,8 @@ TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomIn
     IndexedTarget indexed(target);
     for (const std::int64_t threads : {1, 2, 3, 8}) {
       settings.threads = threads;
+      // Half the runs sweep the target for every primer's candidates at once.
+      settings.sweepFrom = threads % 2 == 0 ? 0 : kSweepTargetLength;
       const std::string context = "round " + std::to_string(round) + ", " + settings.preset.Name +
                                   ", seed " + std::to_string(settings.preset.SeedSize) +
                                   ", threads " + std::to_string(threads);
@@ -181,6 +184,7 @@ TEST(PcrSearchEquivalence, SeedsOfMoreVariantsThanTargetWindowsEqualTheLiteralSe
     IndexedTarget indexed(target);
     for (const std::int64_t threads : {1, 2}) {
       settings.threads = threads;
+      settings.sweepFrom = threads == 2 ? 0 : kSweepTargetLength;
       expectSameResult(RunPCR_Thread(indexed, primers, settings), literal,
                        "round " + std::to_string(round) + ", threads " + std::to_string(threads));
       if (::testing::Test::HasFatalFailure()) return;
@@ -204,6 +208,37 @@ TEST(PcrSearchEquivalence, EqualsTheLiteralSearchWithCoarseSeeds) {
     settings.threads = 2;
     IndexedTarget indexed(target);
     expectSameResult(RunPCR_Thread(indexed, primers, settings), literal, settings.preset.Name);
+  }
+}
+
+// A target of several sweep pieces, each of more than one block, with an element planted every
+// 100 kb so that primers from it have sites in every piece and across their boundaries: the
+// sweep gives the queue of the search primer by primer.
+TEST(PcrSearchEquivalence, SweepOfALongTargetEqualsTheSearchPrimerByPrimer) {
+  RandomInputs random(5150);
+  const std::string element = random.target().substr(0, 300) + std::string(300, 'A');
+  std::string target;
+  while (target.size() < 2'200'000) {
+    target += random.target();
+    if (target.size() / 100'000 != (target.size() + element.size()) / 100'000) target += element;
+  }
+  CheckedPrimers primers;
+  for (int p = 0; p < 30; ++p) {
+    primers.push_back(testing::primerRow(random.primer(target), "P" + std::to_string(p)));
+    const std::string fromElement = random.primer(element.substr(0, 300));
+    primers.push_back(testing::primerRow(fromElement, "E" + std::to_string(p)));
+  }
+  IndexedTarget indexed(target);
+  PcrSearchSettings settings = testing::standardSettings(testing::kSmart);
+  settings.threads = 1;
+  settings.sweepFrom = std::numeric_limits<std::int64_t>::max();
+  const PcrSearchResult byPrimer = RunPCR_Thread(indexed, primers, settings);
+  EXPECT_GT(byPrimer.queue.recordCount(), 200);
+  for (const std::int64_t threads : {1, 2, 3}) {
+    settings.threads = threads;
+    settings.sweepFrom = 0;
+    expectSameResult(RunPCR_Thread(indexed, primers, settings), byPrimer,
+                     "threads " + std::to_string(threads));
   }
 }
 

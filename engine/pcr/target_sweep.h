@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/pcr/primer_match_search.h"
+#include "engine/tasks/task_progress.h"
+#include "engine/tasks/worker_team.h"
+
+namespace quillon {
+
+// The candidates of many primers that may reach their cut-off, found by sweeping the target
+// in blocks small enough for a core's cache and trying every primer's hits in a block before
+// the next: on a long target, where one primer after the other fetches each candidate's site
+// from memory scattered over the whole target, the sites are read from the cache instead.
+// Pieces of the target are shared out over `team`. Null entries of `primers` are passed
+// over. Returns, per primer, its candidates that passed PrimerSeedLists::mayReachCutOff, in no
+// set order; nothing when `progress` (may be null) asks for cancellation, which is polled
+// between blocks.
+std::optional<std::vector<std::vector<SeedCandidate>>> sweepCandidates(
+    const std::vector<const PrimerSeedLists*>& primers, std::int64_t targetLength, WorkerTeam& team,
+    const TaskProgress* progress);
+
+}  // namespace quillon
