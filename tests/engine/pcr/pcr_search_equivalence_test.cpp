@@ -32,7 +32,10 @@ class RandomInputs {
     while (std::ssize(text) < length) {
       const int kind = below(40);
       if (kind == 0) {
-        text += std::string(static_cast<std::size_t>(1 + below(25)), chance(50) ? 'N' : 'n');
+        // Drawn one after the other: as two arguments of one call, their order would be the
+        // compiler's, and gcc and clang builds would test different targets.
+        const char unknown = chance(50) ? 'N' : 'n';
+        text += std::string(static_cast<std::size_t>(1 + below(25)), unknown);
       } else if (kind == 2 && chance(20)) {
         text += "RYKMSWBDHVrykmswbdhv"[below(20)];
       } else if (kind == 1 && text.size() > 50) {
