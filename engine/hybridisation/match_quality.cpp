@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/user_error.h"
 
@@ -126,6 +128,7 @@ SiteCutOff::SiteCutOff(std::string_view primer, std::int64_t primingLength,
     positions_.push_back(at);
   }
   const std::size_t chunks = (positions_.size() + 7) / 8;
+  double leastWeight = std::numeric_limits<double>::max();
   forwardChunks_.assign(chunks, Chunk{});
   backwardChunks_.assign(chunks, Chunk{});
   for (std::size_t p = 0; p < positions_.size(); ++p) {
@@ -154,7 +157,37 @@ SiteCutOff::SiteCutOff(std::string_view primer, std::int64_t primingLength,
     backwardChunks_[chunk].cared |= std::uint64_t{0x80} << backwardShift;
     if (perfect < 0 || perfect > 3)
       backwardChunks_[chunk].always |= std::uint64_t{0x80} << backwardShift;
+    if (const std::optional<double> weight = leastMismatchWeight(positions_[p], perfect)) {
+      leastWeight = std::min(leastWeight, *weight);
+      forwardChunks_[chunk].definite |= std::uint64_t{0x80} << forwardShift;
+      backwardChunks_[chunk].definite |= std::uint64_t{0x80} << backwardShift;
+    }
   }
+  // A mismatch after the first adds Doublemismatch(f - previous) * Penality(previous), both
+  // positions inside the window.
+  const auto covered = std::ssize(positions_);
+  float leastDistanceFactor = std::numeric_limits<float>::max();
+  float leastPreviousWeight = std::numeric_limits<float>::max();
+  for (std::int64_t f = 1; f <= covered; ++f) {
+    leastDistanceFactor = std::min(leastDistanceFactor, tables.DoublemismatchPenalityCoeff(f));
+    leastPreviousWeight = std::min(leastPreviousWeight, tables.PenalityCoeff(f));
+  }
+  const float closenessFloor =
+      covered > 0 ? std::max(0.0f, leastDistanceFactor * leastPreviousWeight) : 0.0f;
+  certainMismatchesAllowed_ = certainMismatchesAllowed(leastWeight, closenessFloor);
+}
+
+std::optional<double> SiteCutOff::leastMismatchWeight(const Position& at, int perfect) {
+  if (perfect < 0 || perfect > 3) return std::nullopt;
+  double least = std::numeric_limits<double>::max();
+  for (int code = 0; code < 4; ++code) {
+    if (code == perfect) continue;
+    const int matchClass = at.classes[static_cast<std::size_t>(code)];
+    // A base that pairs, or faces nothing, is no certain mismatch.
+    if (matchClass == 0 || matchClass == ScoringTables::kUnpaired) return std::nullopt;
+    least = std::min(least, at.weighted[static_cast<std::size_t>(code)]);
+  }
+  return least;
 }
 
 namespace {
@@ -168,17 +201,71 @@ std::uint64_t differences(std::uint64_t bytes, std::uint64_t letters, std::uint6
   return ((((x & kLow7) + kLow7) | x) & cared) | always;
 }
 
+// Eight target letters with lower case folded to upper case. Only a lower-case letter folds
+// onto a letter: any other byte that changes lands on no base.
 std::uint64_t eightBytes(const char* at) {
   std::uint64_t bytes = 0;
   std::memcpy(&bytes, at, sizeof bytes);
   if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-  return bytes;
+  return bytes & 0xDFDFDFDFDFDFDFDFULL;
 }
+
+// The high bit of each byte that is zero.
+[[gnu::always_inline]] inline std::uint64_t zeroBytes(std::uint64_t bytes) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  return ~(((bytes & kLow7) + kLow7) | bytes | kLow7);
+}
+
+// The high bit of each byte that is A, C, G or T.
+[[gnu::always_inline]] inline std::uint64_t plainBases(std::uint64_t bytes) {
+  constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+  return zeroBytes(bytes ^ ('A' * kEach)) | zeroBytes(bytes ^ ('C' * kEach)) |
+         zeroBytes(bytes ^ ('G' * kEach)) | zeroBytes(bytes ^ ('T' * kEach));
+}
+
+// The number of bytes with their high bit set, when no other bit is: a multiplication sums the
+// eight bits into the top byte, without relying on a population-count instruction.
+std::uint64_t highBitCount(std::uint64_t highBits) {
+  return ((highBits >> 7) * 0x0101010101010101ULL) >> 56;
+}
+
+// The bound sums weights in another order than the exact walk; this margin keeps rounding
+// from ever turning down a site the walk would let through.
+constexpr double kBoundMargin = 1e-9;
 
 }  // namespace
 
+std::int64_t SiteCutOff::certainMismatchesAllowed(double leastWeight, float closenessFloor) const {
+  const auto positions = std::ssize(positions_);
+  for (std::int64_t count = 1; count <= positions; ++count) {
+    const double penalty = static_cast<double>(count) * leastWeight +
+                           static_cast<double>(count - 1) * closenessFloor - kBoundMargin;
+    if (penalty > kRejectedPenalty || !canReach(count, penalty, noUnpairedCost_)) {
+      return count - 1;
+    }
+  }
+  return positions;
+}
+
+template <class BytesOf>
+bool SiteCutOff::boundAllows(const std::vector<Chunk>& chunks, const BytesOf& bytesOf) const {
+  std::uint64_t certain = 0;
+  for (std::size_t c = 0; c < chunks.size(); ++c) {
+    const Chunk& chunk = chunks[c];
+    const std::uint64_t bytes = bytesOf(c);
+    certain += highBitCount(differences(bytes, chunk.letters, chunk.cared, 0) & chunk.definite &
+                            plainBases(bytes));
+    if (certain > static_cast<std::uint64_t>(certainMismatchesAllowed_)) return false;
+  }
+  return true;
+}
+
 bool SiteCutOff::reachesForward(const char* siteEnd) const {
   if (!decides_) return true;
+  const auto chunkAt = [siteEnd](std::size_t c) {
+    return eightBytes(siteEnd - 8 * static_cast<std::ptrdiff_t>(c + 1));
+  };
+  if (!boundAllows(forwardChunks_, chunkAt)) return false;
   Walk walk = startWalk();
   for (std::size_t c = 0; c < forwardChunks_.size(); ++c) {
     const char* low = siteEnd - 8 * static_cast<std::ptrdiff_t>(c + 1);
@@ -197,6 +284,8 @@ bool SiteCutOff::reachesForward(const char* siteEnd) const {
 
 bool SiteCutOff::reachesBackward(const char* siteFirst) const {
   if (!decides_) return true;
+  const auto chunkAt = [siteFirst](std::size_t c) { return eightBytes(siteFirst + 8 * c); };
+  if (!boundAllows(backwardChunks_, chunkAt)) return false;
   Walk walk = startWalk();
   for (std::size_t c = 0; c < backwardChunks_.size(); ++c) {
     std::uint64_t differ = differences(eightBytes(siteFirst + 8 * c), backwardChunks_[c].letters,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,12 +104,24 @@ class SiteCutOff {
   // Eight site letters in target order: the perfect partner of each position of the window;
   // `cared` has the high bit of each byte inside the window, `always` that of each position
   // without one perfect letter (a degenerate primer base), which is always looked up.
+  // `definite` marks the positions where any other plain base is a scored mismatch.
   struct Chunk {
     std::uint64_t letters = 0;
     std::uint64_t cared = 0;
     std::uint64_t always = 0;
+    std::uint64_t definite = 0;
   };
   Walk startWalk() const { return Walk{0, 0, 0.0, noUnpairedCost_, false}; }
+  // A first, cheap look at a site, one chunk of eight letters (folded to upper case) at a
+  // time: it only counts the plain bases that are certain mismatches, and turns the site
+  // down once they are more than the cut-off allows (see certainMismatchesAllowed). On random
+  // sequence that turns most candidates down without a single step of the exact walk.
+  // `bytesOf(c)` gives chunk c's folded letters.
+  template <class BytesOf>
+  bool boundAllows(const std::vector<Chunk>& chunks, const BytesOf& bytesOf) const;
+  // The most certain mismatches a site can have and still reach the cut-off, each taken at
+  // the least weight of any position and the least closeness: a lower bound of the penalty.
+  std::int64_t certainMismatchesAllowed(double leastWeight, float closenessFloor) const;
   // Takes the site letter of `code` facing the primer's f-th base from its 3' end; false once
   // the site can no longer reach the cut-off.
   bool step(Walk& walk, std::int64_t f, std::size_t code) const;
@@ -122,6 +135,10 @@ class SiteCutOff {
     double unpairedCost = 0.0;             // the cost when this is the first unpaired position
   };
 
+  // The least weight of a plain base other than the `perfect` one, when each of them is a
+  // scored mismatch.
+  static std::optional<double> leastMismatchWeight(const Position& at, int perfect);
+
   bool canReach(std::int64_t mismatches, double penalty, double unpairedCost) const {
     const double total =
         static_cast<double>(std::max<std::int64_t>(0, mismatches - 1)) + penalty + unpairedCost;
@@ -131,6 +148,7 @@ class SiteCutOff {
   const ScoringTables& tables_;
   std::vector<Position> positions_;  // the window, 3' end first
   double noUnpairedCost_ = 0.0;      // the cost when every position faces a base
+  std::int64_t certainMismatchesAllowed_ = 0;
   double cutOff_ = 0.0;
   bool decides_ = false;               // false: every site passes
   std::vector<Chunk> forwardChunks_;   // chunk c: f = 8c + 8 down to 8c + 1 in target order

@@ -212,8 +212,10 @@ TEST(SiteCutOff, EightLettersAtATimeAgreeWithOneByOne) {
     const std::int64_t cutOff = below(4) == 0 ? below(100) - 20 : 30 + below(40);
     const SiteCutOff cutOffTest(primer, priming, tables, cutOff);
     const auto anyByte = [&] { return static_cast<char>(below(256)); };
+    // Sites from near misses to random sequence, where most candidates are turned down.
+    const int kept = 40 + below(60);
     const auto siteLetter = [&](char partner) {
-      return below(100) < 80 ? partner : "ACGTNacgtnRy\0#"[below(15)];
+      return below(100) < kept ? partner : "ACGTNacgtnRy\0#"[below(15)];
     };
     // Forward: the site reads as the primer, padded before it (the bytes read past the window).
     std::string forward(64, ' ');
