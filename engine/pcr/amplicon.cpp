@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -72,26 +73,31 @@ class ReversePartners {
   std::vector<ReverseStart> reverses_;
 };
 
-// Hands each amplicon of the pairing, with MatchStart, MatchEnd and GCpercent, to `take`.
+// The amplicon of the forward match `f` and the reverse match `b` (queue indexes), with
+// MatchStart, MatchEnd and GCpercent.
+AmplificationClass pairedAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t f,
+                                  std::int64_t b, const IndexedTarget& target) {
+  const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(b - 1)];
+  AmplificationClass amplicon;
+  amplicon.PrimerF = f;
+  amplicon.PrimerB = b;
+  amplicon.MatchStart = matches[static_cast<std::size_t>(f - 1)].targetStartMatch;
+  amplicon.MatchEnd = reverse.targetStartMatch + std::ssize(reverse.sequence);
+  const CutRange cut = clampCut(amplicon.MatchStart, amplicon.size(), target.length());
+  amplicon.GCpercent = GCpercentOf(target.gcCount(cut.offset, cut.count), cut.count);
+  return amplicon;
+}
+
+// Hands each amplicon of the pairing to `take`.
 template <typename Take>
 void pairMatches(std::span<const PrimerMatchQueueElement> matches, const ReversePartners& reverses,
                  std::int64_t limit, const IndexedTarget& target, Take&& take) {
   std::vector<std::int64_t> partners;
   for (std::size_t i = 0; i < matches.size(); ++i) {
     if (matches[i].direction != kForward) continue;
-    const std::int64_t a = matches[i].targetStartMatch;
-    reverses.partnersOf(a, limit, partners);
-    for (const std::int64_t j : partners) {
-      const PrimerMatchQueueElement& reverse = matches[static_cast<std::size_t>(j - 1)];
-      AmplificationClass amplicon;
-      amplicon.PrimerF = static_cast<std::int64_t>(i) + 1;
-      amplicon.PrimerB = j;
-      amplicon.MatchStart = a;
-      amplicon.MatchEnd = reverse.targetStartMatch + std::ssize(reverse.sequence);
-      const CutRange cut = clampCut(amplicon.MatchStart, amplicon.size(), target.length());
-      amplicon.GCpercent = GCpercentOf(target.gcCount(cut.offset, cut.count), cut.count);
-      take(amplicon);
-    }
+    reverses.partnersOf(matches[i].targetStartMatch, limit, partners);
+    const auto f = static_cast<std::int64_t>(i) + 1;
+    for (const std::int64_t b : partners) take(pairedAmplicon(matches, f, b, target));
   }
 }
 
@@ -241,18 +247,34 @@ PrimerKinds primerKindsOf(std::span<const PrimerMatchQueueElement> matches) {
   return found;
 }
 
-// The stretch of windows that the products of each forward match may read: from its start to
-// 10 bases before its furthest reverse partner.
+// The reverse start of the furthest partner of forward match `f` (a queue index) that `wanted`
+// keeps, if any: asked from the furthest partner on, so that without a filter, or a filter
+// that keeps most products, one question settles it.
+std::optional<std::int64_t> furthestWantedPartner(std::span<const PrimerMatchQueueElement> matches,
+                                                  std::int64_t f,
+                                                  std::span<const ReverseStart> facing,
+                                                  const IndexedTarget& target,
+                                                  const AmpliconFilter& wanted) {
+  for (auto r = facing.rbegin(); r != facing.rend(); ++r) {
+    if (!wanted || wanted(pairedAmplicon(matches, f, r->index, target))) return r->start;
+  }
+  return std::nullopt;
+}
+
+// The stretch of windows that the wanted products of each forward match may read: from its
+// start to 10 bases before its furthest wanted reverse partner. A pair file's rule keeps few
+// of the products a forward match could make: the windows of the others are never measured.
 std::vector<CompositionChains::Stretch> stretchesOf(
     std::span<const PrimerMatchQueueElement> matches, const ReversePartners& reverses,
-    std::int64_t limit) {
+    std::int64_t limit, const IndexedTarget& target, const AmpliconFilter& wanted) {
   std::vector<CompositionChains::Stretch> stretches;
-  for (const PrimerMatchQueueElement& match : matches) {
-    if (match.direction != kForward) continue;
-    const auto facing = reverses.facing(match.targetStartMatch, limit);
-    if (facing.empty()) continue;
-    stretches.push_back({firstCompositionWindow(match.targetStartMatch),
-                         facing.back().start - kCompositionStopBeforeReverse});
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    if (matches[i].direction != kForward) continue;
+    const std::int64_t a = matches[i].targetStartMatch;
+    const std::optional<std::int64_t> furthest = furthestWantedPartner(
+        matches, static_cast<std::int64_t>(i) + 1, reverses.facing(a, limit), target, wanted);
+    if (!furthest) continue;
+    stretches.push_back({firstCompositionWindow(a), *furthest - kCompositionStopBeforeReverse});
   }
   return stretches;
 }
@@ -262,13 +284,15 @@ std::vector<CompositionChains::Stretch> stretchesOf(
 void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
                            const IndexedTarget& target, const QualitySettings& settings,
                            const ScoringTables& tables, const ScoredAmpliconSink& sink,
-                           const AmpliconFilter& wanted) {
+                           const AmpliconFilter& wanted, TaskProgress* progress) {
   const ReversePartners reverses(matches);
-  const CompositionChains chains(target.sequence(), stretchesOf(matches, reverses, limit));
+  const CompositionChains chains(target.sequence(),
+                                 stretchesOf(matches, reverses, limit, target, wanted));
   const PrimerKinds primers = primerKindsOf(matches);
   const auto kindCount = static_cast<std::uint64_t>(primers.kinds.size());
   std::unordered_map<std::uint64_t, std::int64_t> pairPenalties;
-  pairMatches(matches, reverses, limit, target, [&](AmplificationClass& amplicon) {
+  pairMatches(matches, reverses, limit, target, [&](AmplificationClass amplicon) {
+    if (progress != nullptr) progress->set(amplicon.PrimerF);
     if (wanted && !wanted(amplicon)) return;
     const MatchFigures& f = primers.byMatch[static_cast<std::size_t>(amplicon.PrimerF - 1)];
     const MatchFigures& b = primers.byMatch[static_cast<std::size_t>(amplicon.PrimerB - 1)];

@@ -93,10 +93,13 @@ using AmpliconFilter = std::function<bool(const AmplificationClass& amplicon)>;
 // composition is measured only over the stretches the products cover (CompositionChains), each
 // product is scored in constant time, and each pair of primers is judged once. Given `wanted`,
 // only the amplicons it keeps are scored, so that those a run drops (a pair file's rule) cost
-// no scoring; an amplicon it keeps reaches `sink` before the next one is asked about.
+// no scoring nor composition; it is asked about every amplicon in order, each kept one reaching
+// `sink` before the next is asked about, and may be asked about some of them beforehand, to
+// find the stretches to measure: its answers must depend on the amplicon alone. `progress`,
+// if given, is set to the queue index of the forward match being scored.
 void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
                            const IndexedTarget& target, const QualitySettings& settings,
                            const ScoringTables& tables, const ScoredAmpliconSink& sink,
-                           const AmpliconFilter& wanted = {});
+                           const AmpliconFilter& wanted = {}, TaskProgress* progress = nullptr);
 
 }  // namespace quillon

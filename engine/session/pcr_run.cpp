@@ -79,10 +79,7 @@ void scoreProducts(const PcrJob& job, const TargetSnapshot& snapshot, const PcrP
   const std::vector<MatchFacts> facts = factsOf(matches);
   std::vector<PairUse> uses;  // of the amplicon last selected, which the sink receives next
   PcrAmplicon figures;
-  const auto wanted = [&](const AmplificationClass& found) {
-    progress.set(found.PrimerF);
-    return selection.keeps(found, uses);
-  };
+  const auto wanted = [&](const AmplificationClass& found) { return selection.keeps(found, uses); };
   const auto scored = [&](const AmplificationClass& amplicon) {
     AmplificationClass measured = amplicon;
     setFigures(figures, measured, matches, facts, target);
@@ -95,7 +92,8 @@ void scoreProducts(const PcrJob& job, const TargetSnapshot& snapshot, const PcrP
       take(figures);
     }
   };
-  forEachScoredAmplicon(matches, limit, target, job.quality, *job.tables, scored, wanted);
+  forEachScoredAmplicon(matches, limit, target, job.quality, *job.tables, scored, wanted,
+                        &progress);
 }
 
 JobPrimers primersOf(const PcrJob& job, const std::optional<PairRule>& rule) {

@@ -255,8 +255,9 @@ TEST(Amplicons, StreamedScoresEqualTheOneByOneScoresOnTheWholeProfile) {
                     matches[static_cast<std::size_t>(one.PrimerB - 1)], profile, settings, tables);
       ASSERT_EQ(streamed[a], one) << "round " << round << " amplicon " << a;
     }
-    // A filter is asked about every amplicon before its score; those it keeps come as they
-    // came without it, each right after it was asked about.
+    // A filter is asked about every amplicon before its score (and about some beforehand, to
+    // find what to measure); those it keeps come as they came without it, scores included,
+    // each right after it was asked about.
     std::vector<AmplificationClass> kept;
     std::vector<std::pair<char, AmplificationClass>> events;
     const auto wanted = [](const AmplificationClass& a) {
@@ -276,7 +277,7 @@ TEST(Amplicons, StreamedScoresEqualTheOneByOneScoresOnTheWholeProfile) {
     std::vector<AmplificationClass> expectedKept;
     std::ranges::copy_if(streamed, std::back_inserter(expectedKept), wanted);
     ASSERT_EQ(kept, expectedKept) << "round " << round;
-    EXPECT_EQ(std::ranges::count(events, 'a', &std::pair<char, AmplificationClass>::first),
+    EXPECT_GE(std::ranges::count(events, 'a', &std::pair<char, AmplificationClass>::first),
               std::ssize(streamed));
     for (std::size_t e = 0; e < events.size(); ++e) {
       if (events[e].first != 't') continue;
