@@ -89,22 +89,6 @@ void PairRule::appendUses(std::size_t left, std::size_t right, const Amplificati
   }
 }
 
-PairedAmplicons PairRule::allowed(std::span<const AmplificationClass> found,
-                                  std::span<const PrimerMatchQueueElement> matches,
-                                  const ProductBounds& bounds) const {
-  const ProductSelection selection(this, matches, bounds);
-  PairedAmplicons kept;
-  std::vector<PairUse> uses;
-  for (const AmplificationClass& amplicon : found) {
-    if (!selection.keeps(amplicon, uses)) continue;
-    for (const PairUse& use : uses) {
-      kept.amplicons.push_back(amplicon);
-      kept.uses.push_back(use);
-    }
-  }
-  return kept;
-}
-
 ProductSelection::ProductSelection(const PairRule* rule,
                                    std::span<const PrimerMatchQueueElement> matches,
                                    const ProductBounds& bounds)
@@ -126,15 +110,6 @@ bool ProductSelection::keeps(const AmplificationClass& amplicon, std::vector<Pai
   if (!left || !right) return false;
   rule_->appendUses(*left, *right, amplicon, matches_, bounds_, uses);
   return !uses.empty();
-}
-
-std::vector<AmplificationClass> withinBounds(std::vector<AmplificationClass> found,
-                                             std::span<const PrimerMatchQueueElement> matches,
-                                             const ProductBounds& bounds) {
-  std::erase_if(found, [&](const AmplificationClass& amplicon) {
-    return !within(amplicon, matches, bounds);
-  });
-  return found;
 }
 
 }  // namespace quillon

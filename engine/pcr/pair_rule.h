@@ -34,13 +34,6 @@ struct PairUse {
   char strand = '+';
 };
 
-// Amplicons with the row that allows each: an amplicon two rows allow comes twice, side by
-// side, so the amplicons of one forward match stay together as the scoring expects.
-struct PairedAmplicons {
-  std::vector<AmplificationClass> amplicons;
-  std::vector<PairUse> uses;  // one per amplicon
-};
-
 // The rule of a pair file: as in a real tube, only the primers of one row make products
 // together, the first with the second (either way round) and each with itself. A sequence
 // that several rows hold is searched once; its products count for every row that holds it.
@@ -59,17 +52,11 @@ class PairRule {
   // The largest product any row names: the pairing must reach it whatever the limit.
   std::int64_t largestNamedProduct() const;
 
-  // The amplicons of `found` (paired with a limit that reaches every row's products) that a
-  // row allows, once per such row: rows with sizes keep the products within them, the
-  // others those within `bounds`.
-  PairedAmplicons allowed(std::span<const AmplificationClass> found,
-                          std::span<const PrimerMatchQueueElement> matches,
-                          const ProductBounds& bounds) const;
-
   // Which of primers() a sequence is; nothing for one no row holds.
   std::optional<std::size_t> primerIndexOf(std::string_view sequence) const;
   // Appends to `uses` the rows that allow `amplicon`, whose left match is of primers()[left]
-  // and right one of primers()[right], as allowed() does.
+  // and right one of primers()[right], once per row: rows with sizes keep the products
+  // within them, the others those within `bounds`.
   void appendUses(std::size_t left, std::size_t right, const AmplificationClass& amplicon,
                   std::span<const PrimerMatchQueueElement> matches, const ProductBounds& bounds,
                   std::vector<PairUse>& uses) const;
@@ -109,10 +96,5 @@ class ProductSelection {
   ProductBounds bounds_;
   std::vector<std::optional<std::size_t>> primerOf_;  // per match, by queue index - 1
 };
-
-// The amplicons of `found` within `bounds`, for a run without pairs.
-std::vector<AmplificationClass> withinBounds(std::vector<AmplificationClass> found,
-                                             std::span<const PrimerMatchQueueElement> matches,
-                                             const ProductBounds& bounds);
 
 }  // namespace quillon

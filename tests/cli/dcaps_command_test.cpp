@@ -11,22 +11,17 @@
 
 #include "engine/io/file_io.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
 using quillon::testing::CliRun;
+using quillon::testing::linesOf;
 using quillon::testing::runCli;
 
 namespace fs = std::filesystem;
 
 CliRun runDcaps(const std::string& arguments) { return runCli("dcaps " + arguments); }
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) result.push_back(line);
-  return result;
-}
 
 std::string dataFile(const std::string& name) {
   return "'" + (fs::path(QUILLON_TEST_DATA_DIR) / "dcaps" / name).string() + "'";
@@ -53,7 +48,7 @@ TEST_F(DcapsCommand, PrintsTheRowsOfARealTargetWithTheShippedEnzymes) {
   // 3 kb of a Leptospira contig, its base 1500 (t) marked as the SNP.
   const CliRun run = runDcaps("--target " + dataFile("leptospira_3kb_snp.fasta") + " --subst g");
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> rows = lines(run.out);
+  const std::vector<std::string> rows = linesOf(run.out);
   ASSERT_GT(rows.size(), 50u);
   EXPECT_EQ(rows[0], kHeader);
   // GCATC over the wild type's t, read in one orientation: no other site in the target.
@@ -108,7 +103,7 @@ TEST_F(DcapsCommand, BadInputGivesOneLineAndStatus2) {
     const CliRun run = runDcaps(c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_EQ(run.out, "") << c.arguments;
-    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
 }

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "tests/support/cli_run.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
 using quillon::testing::CliRun;
+using quillon::testing::fieldsOf;
+using quillon::testing::linesOf;
 using quillon::testing::runCli;
 
 const std::string kMito =
@@ -25,23 +28,15 @@ const std::string kHeader =
     "#forward\tforward_position\tforward_tm\tforward_quality\treverse\treverse_position\t"
     "reverse_tm\treverse_quality\tamplicon_length\tpair_score";
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  return parts;
-}
-
 // The result rows, each split into its fields, after checking the header.
 std::vector<std::vector<std::string>> rows(const CliRun& run) {
-  std::vector<std::string> lines = split(run.out, '\n');
+  std::vector<std::string> lines = linesOf(run.out);
   EXPECT_FALSE(lines.empty());
   if (lines.empty()) return {};
   EXPECT_EQ(lines.front(), kHeader);
   std::vector<std::vector<std::string>> fields;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    fields.push_back(split(lines[i], '\t'));
+    fields.push_back(fieldsOf(lines[i]));
     EXPECT_EQ(fields.back().size(), 10u) << lines[i];
   }
   return fields;

@@ -13,8 +13,11 @@
 #include "engine/primers/primer_list_file.h"
 #include "engine/sequence/sequence_ops.h"
 #include "tests/support/random_bases.h"
+#include "tests/support/text_lines.h"
 
 namespace {
+
+using quillon::testing::linesOf;
 
 namespace fs = std::filesystem;
 
@@ -33,13 +36,6 @@ std::string slurp(const fs::path& file) {
 
 void write(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
 }
 
 using quillon::testing::randomBases;

@@ -12,9 +12,13 @@
 #include "tests/support/cli_run.h"
 #include "tests/support/random_bases.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/text_lines.h"
 
 namespace quillon {
 namespace {
+
+using quillon::testing::fieldsOf;
+using quillon::testing::linesOf;
 
 namespace fs = std::filesystem;
 using testing::CliRun;
@@ -27,20 +31,6 @@ using testing::randomBases;
 char otherBase(char base) {
   const std::string bases = "ACGT";
   return bases[(bases.find(base) + 1) % 4];
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream stream(line);
-  for (std::string field; std::getline(stream, field, '\t');) fields.push_back(field);
-  return fields;
 }
 
 // A genome of two records built by hand, and two pair rows: "p1 A1 B1" without sizes and

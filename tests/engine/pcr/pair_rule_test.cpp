@@ -58,15 +58,20 @@ struct Kept {
   friend bool operator==(const Kept&, const Kept&) = default;
 };
 
+// What a run with `rule` prints of kFound: each kept product once per row that allows it.
 std::vector<Kept> keptOf(const PairRule& rule, const ProductBounds& bounds) {
-  const PairedAmplicons paired = rule.allowed(kFound, kSites, bounds);
-  EXPECT_EQ(paired.amplicons.size(), paired.uses.size());
+  const ProductSelection selection(&rule, kSites, bounds);
   std::vector<Kept> kept;
-  for (std::size_t at = 0; at < paired.amplicons.size(); ++at) {
-    const PairUse& use = paired.uses[at];
-    kept.push_back({paired.amplicons[at].PrimerF, paired.amplicons[at].PrimerB,
-                    rule.placeName(use.pair, use.left) + "/" + rule.placeName(use.pair, use.right),
-                    use.strand});
+  std::vector<PairUse> uses;
+  for (const AmplificationClass& amplicon : kFound) {
+    if (!selection.keeps(amplicon, uses)) continue;
+    EXPECT_FALSE(uses.empty());
+    for (const PairUse& use : uses) {
+      kept.push_back(
+          {amplicon.PrimerF, amplicon.PrimerB,
+           rule.placeName(use.pair, use.left) + "/" + rule.placeName(use.pair, use.right),
+           use.strand});
+    }
   }
   return kept;
 }
@@ -119,32 +124,27 @@ TEST(PairRule, KeepsTheProductsOfOneRowWithTheirStrand) {
   EXPECT_EQ(keptOf(PairRule(onlyP2), {}), (std::vector<Kept>{{1, 3, "P2:A/P2:B", '+'}}));
 }
 
-TEST(PairRule, BoundsWithoutPairsDropProductsTooFarApartOrTooSmall) {
-  const auto sizes = [](const std::vector<AmplificationClass>& kept) {
-    std::vector<std::int64_t> result;
-    for (const AmplificationClass& amplicon : kept) result.push_back(amplicon.size());
-    return result;
-  };
-  EXPECT_EQ(sizes(withinBounds(kFound, kSites, {})),
-            (std::vector<std::int64_t>{53, 153, 403, 703, 104, 404, 104}));
-  EXPECT_EQ(sizes(withinBounds(kFound, kSites, {100, 0})),
-            (std::vector<std::int64_t>{53, 104, 104}));
-  EXPECT_EQ(sizes(withinBounds(kFound, kSites, {0, 105})),
-            (std::vector<std::int64_t>{153, 403, 703, 404}));
-}
-
-// Without a pair file, a product is kept within the bounds alone, as withinBounds keeps it.
+// Without a pair file, a product is kept within the bounds alone: no further apart than the
+// limit, no smaller than the smallest size.
 TEST(ProductSelection, WithoutARuleKeepsTheProductsWithinTheBounds) {
-  for (const ProductBounds bounds : {ProductBounds{0, 0}, ProductBounds{120, 0},
-                                     ProductBounds{0, 60}, ProductBounds{300, 100}}) {
-    const ProductSelection selection(nullptr, kSites, bounds);
-    const std::vector<AmplificationClass> expected = withinBounds(kFound, kSites, bounds);
-    std::vector<AmplificationClass> kept;
+  struct Case {
+    ProductBounds bounds;
+    std::vector<std::int64_t> sizes;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0}, {53, 153, 403, 703, 104, 404, 104}},
+      {{100, 0}, {53, 104, 104}},
+      {{0, 105}, {153, 403, 703, 404}},
+      {{300, 100}, {153, 104, 104}},
+  };
+  for (const Case& test : cases) {
+    const ProductSelection selection(nullptr, kSites, test.bounds);
+    std::vector<std::int64_t> sizes;
     std::vector<PairUse> uses;
     for (const AmplificationClass& amplicon : kFound) {
-      if (selection.keeps(amplicon, uses)) kept.push_back(amplicon);
+      if (selection.keeps(amplicon, uses)) sizes.push_back(amplicon.size());
     }
-    EXPECT_EQ(kept, expected) << bounds.limit << " " << bounds.minSize;
+    EXPECT_EQ(sizes, test.sizes) << test.bounds.limit << " " << test.bounds.minSize;
     EXPECT_TRUE(uses.empty());
   }
 }
