@@ -125,6 +125,38 @@ bool PrimerSeedLists::mayReachCutOff(SeedCandidate candidate) const {
   return cutOff_.reaches([end](std::int64_t f) { return SiteCutOff::codeOf(end[-f]); });
 }
 
+void PrimerSeedLists::keepReaching(std::uint32_t list, std::span<const std::uint32_t> hits,
+                                   std::vector<SeedCandidate>& passed) const {
+  const std::string_view target = context_.seeds.target();
+  const char* letters = target.data();
+  const HitList& of = lists_[list];
+  // The sites whose bytes read eight at a time lie inside the target, as siteStart places
+  // them (start = hit + 2 - seedStart); the few others go through mayReachCutOff.
+  const auto length = std::ssize(primer_);
+  const std::int64_t read = cutOff_.bytesRead();
+  const std::int64_t shift = 2 - of.seedStart;
+  const std::int64_t lowest = of.backward ? 1 : std::max<std::int64_t>(1, read - length + 1);
+  const std::int64_t highest =
+      std::ssize(target) - (of.backward ? std::max(length, read) : length) + 1;
+  for (std::size_t h = 0; h < hits.size(); ++h) {
+    // Hits lie scattered over the target: ask for the site of a later hit now, so that it is
+    // in the cache by the time it is tried.
+    if (h + kPrefetchDistance < hits.size())
+      __builtin_prefetch(letters + hits[h + kPrefetchDistance]);
+    const SeedCandidate candidate{list, hits[h]};
+    const std::int64_t start = static_cast<std::int64_t>(hits[h]) + shift;
+    bool reaches = false;
+    if (start < lowest || start > highest) {
+      reaches = mayReachCutOff(candidate);
+    } else if (of.backward) {
+      reaches = cutOff_.reachesBackward(letters + (start - 1));
+    } else {
+      reaches = cutOff_.reachesForward(letters + (start - 1 + length));
+    }
+    if (reaches) passed.push_back(candidate);
+  }
+}
+
 bool PrimerSeedLists::foundByEarlierSeed(std::int64_t start, const HitList& list) const {
   // Whether a seed of the same strand before this list's also hits the site: the site is
   // then scored as that seed's candidate.
@@ -182,24 +214,18 @@ PrimerSites searchPrimerSites(std::string_view primer, std::string_view ID,
                               const CheckedPrimer& row, const PrimerSearchContext& context,
                               const TaskProgress* progress) {
   const PrimerSeedLists lists(primer, context);
-  const char* target = context.seeds.target().data();
   std::vector<SeedCandidate> passed;
-  std::int64_t tried = 0;
   for (std::size_t l = 0; l < lists.size(); ++l) {
-    if (isCancelled(progress)) return {{}, true};
     const std::span<const std::uint32_t> hits = lists.hits(l);
-    for (std::size_t h = 0; h < hits.size(); ++h) {
-      // Hits lie scattered over the target: ask for the site of a later hit now, so that it
-      // is in the cache by the time it is tried.
-      if (h + kPrefetchDistance < hits.size())
-        __builtin_prefetch(target + hits[h + kPrefetchDistance]);
-      if (++tried % kCandidatesBetweenCancelChecks == 0 && isCancelled(progress)) {
-        return {{}, true};
-      }
-      // Most candidates are no match: the cut-off turns them down after a few bases.
-      const SeedCandidate candidate{static_cast<std::uint32_t>(l), hits[h]};
-      if (lists.mayReachCutOff(candidate)) passed.push_back(candidate);
-    }
+    // Most candidates are no match: the cut-off turns them down after a few bases.
+    std::size_t from = 0;
+    do {
+      if (isCancelled(progress)) return {{}, true};
+      const std::size_t count =
+          std::min<std::size_t>(kCandidatesBetweenCancelChecks, hits.size() - from);
+      lists.keepReaching(static_cast<std::uint32_t>(l), hits.subspan(from, count), passed);
+      from += count;
+    } while (from < hits.size());
   }
   return lists.sitesOf(std::move(passed), ID, row, progress);
 }

@@ -62,6 +62,10 @@ class PrimerSeedLists {
 
   // False only when the candidate's site scores below the weak cut-off.
   bool mayReachCutOff(SeedCandidate candidate) const;
+  // Appends to `passed` the candidates of `hits` (some of list `list`'s, in its order) that
+  // mayReachCutOff lets through: the same verdicts, with what one list shares worked out once.
+  void keepReaching(std::uint32_t list, std::span<const std::uint32_t> hits,
+                    std::vector<SeedCandidate>& passed) const;
 
   // The primer's sites among the candidates that passed mayReachCutOff, each given once, in
   // any order: scored once per site, in the order of a search of list after list.

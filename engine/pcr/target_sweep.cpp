@@ -47,10 +47,10 @@ std::optional<Candidates> sweepPiece(const std::vector<const PrimerSeedLists*>& 
       for (std::size_t k = firstCursor[p]; k < firstCursor[p + 1]; ++k) {
         Cursor& cursor = cursors[k];
         const auto list = static_cast<std::uint32_t>(k - firstCursor[p]);
-        for (; cursor.next != cursor.end && *cursor.next < blockEnd; ++cursor.next) {
-          const SeedCandidate candidate{list, *cursor.next};
-          if (primers[p]->mayReachCutOff(candidate)) found[p].push_back(candidate);
-        }
+        const std::uint32_t* stop = cursor.next;
+        while (stop != cursor.end && *stop < blockEnd) ++stop;
+        primers[p]->keepReaching(list, std::span(cursor.next, stop), found[p]);
+        cursor.next = stop;
       }
     }
   }
