@@ -21,7 +21,7 @@ constexpr std::array<char, 256> makeComplementTable() {
 }
 constexpr auto kComplement = makeComplementTable();
 
-bool isGC(char c) { return c == 'C' || c == 'G' || c == 'c' || c == 'g'; }
+constexpr bool isGC(char c) { return c == 'C' || c == 'G' || c == 'c' || c == 'g'; }
 
 bool isBoundaryLetter(char c, bool upper) {
   constexpr std::string_view kUpper = "ATCGN";
@@ -102,7 +102,15 @@ float GCpercentOf(std::int64_t gcCount, std::int64_t length) {
 float GCcomposition(std::string_view sequence) { return GCcomposition(QKFastDNA(sequence)); }
 
 std::int64_t GCnumber(std::string_view sequence) {
-  return std::count_if(sequence.begin(), sequence.end(), isGC);
+  // By table rather than by comparisons: whole genomes are counted at start.
+  static constexpr std::array<std::uint8_t, 256> kIsGC = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isGC(static_cast<char>(c));
+    return table;
+  }();
+  std::int64_t count = 0;
+  for (const char c : sequence) count += kIsGC[static_cast<unsigned char>(c)];
+  return count;
 }
 
 std::int64_t SearchNextLowerAndUppercaseBoundary(std::string_view sequence, bool upper,
