@@ -58,6 +58,19 @@ class CompositionMeter::Sliding {
     }
     for (std::size_t byte = 0; byte < 256; ++byte) letterIndex_[byte] = upperIndex[upper[byte]];
     counts_.assign(kMaxAlphabet * kMaxAlphabet * kMaxAlphabet, 0);
+    // A window is at least 11 letters long (cut at the target's start), at most 21: its two
+    // figures for every count are worked out once, as directWindow works them out, rather than
+    // by two divisions per base of every stretch.
+    for (std::size_t length = kProfileHalfWindow + 1; length < figuresOf_.size(); ++length) {
+      const auto size = static_cast<std::int64_t>(length);
+      for (std::int64_t count = 0; count <= size; ++count) {
+        const auto at = static_cast<std::size_t>(count);
+        figuresOf_[length].gc[at] = static_cast<std::uint8_t>(gcPercent(count, size));
+        if (count <= size - 2) {
+          figuresOf_[length].complexity[at] = static_cast<std::uint8_t>(count * 100 / (size - 2));
+        }
+      }
+    }
   }
 
   bool usable() const { return alphabetSize_ <= static_cast<int>(kMaxAlphabet); }
@@ -81,10 +94,10 @@ class CompositionMeter::Sliding {
           start = windowStart(i);
         }
       }
-      const std::int64_t length = end - start + 1;
+      const auto& figures = figuresOf_[static_cast<std::size_t>(end - start + 1)];
       out[static_cast<std::size_t>(i - from)] = {
-          static_cast<std::uint8_t>(gcPercent(gc_, length)),
-          static_cast<std::uint8_t>(distinct_ * 100 / (length - 2))};
+          figures.gc[static_cast<std::size_t>(gc_)],
+          figures.complexity[static_cast<std::size_t>(distinct_)]};
     }
     for (std::int64_t at = start; at <= to + kProfileHalfWindow - 2; ++at) addTriplet(at, -1);
     gc_ = 0;
@@ -92,13 +105,20 @@ class CompositionMeter::Sliding {
 
  private:
   // Positions are 1-based.
+  // Without branches: on a genome whether a base is G or C, or a triplet new to the window,
+  // is a coin toss that a branch would mispredict half the time.
   void addBase(std::int64_t at, int sign) {
-    if (isGC(target_[static_cast<std::size_t>(at - 1)])) gc_ += sign;
+    gc_ += sign * static_cast<int>(isGC(target_[static_cast<std::size_t>(at - 1)]));
   }
   void addTriplet(std::int64_t at, int sign) {
     int& count = counts_[key(at)];
-    if (sign > 0 && count++ == 0) ++distinct_;
-    if (sign < 0 && --count == 0) --distinct_;
+    if (sign > 0) {
+      distinct_ += static_cast<int>(count == 0);
+      ++count;
+    } else {
+      --count;
+      distinct_ -= static_cast<int>(count == 0);
+    }
   }
 
   std::size_t key(std::int64_t at) const {
@@ -116,6 +136,13 @@ class CompositionMeter::Sliding {
   std::vector<int> counts_;
   std::int64_t gc_ = 0;
   std::int64_t distinct_ = 0;
+  // By window length: the GC percent of each G and C count, the complexity of each count of
+  // distinct triplets.
+  struct Figures {
+    std::array<std::uint8_t, 2 * kProfileHalfWindow + 2> gc{};
+    std::array<std::uint8_t, 2 * kProfileHalfWindow + 2> complexity{};
+  };
+  std::array<Figures, 2 * kProfileHalfWindow + 2> figuresOf_{};
 };
 
 CompositionMeter::CompositionMeter(std::string_view target) : target_(target) {
