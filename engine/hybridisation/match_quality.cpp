@@ -1,14 +1,13 @@
 #include "engine/hybridisation/match_quality.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "engine/hybridisation/site_letters.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -192,42 +191,8 @@ std::optional<double> SiteCutOff::leastMismatchWeight(const Position& at, int pe
 
 namespace {
 
-// The high bit of each byte of `bytes` that differs from the chunk's letter inside the window,
-// or that has no letter to be compared with.
-std::uint64_t differences(std::uint64_t bytes, std::uint64_t letters, std::uint64_t cared,
-                          std::uint64_t always) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  const std::uint64_t x = bytes ^ letters;
-  return ((((x & kLow7) + kLow7) | x) & cared) | always;
-}
-
-// Eight target letters with lower case folded to upper case. Only a lower-case letter folds
-// onto a letter: any other byte that changes lands on no base.
-std::uint64_t eightBytes(const char* at) {
-  std::uint64_t bytes = 0;
-  std::memcpy(&bytes, at, sizeof bytes);
-  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-  return bytes & 0xDFDFDFDFDFDFDFDFULL;
-}
-
-// The high bit of each byte that is zero.
-[[gnu::always_inline]] inline std::uint64_t zeroBytes(std::uint64_t bytes) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  return ~(((bytes & kLow7) + kLow7) | bytes | kLow7);
-}
-
-// The high bit of each byte that is A, C, G or T.
-[[gnu::always_inline]] inline std::uint64_t plainBases(std::uint64_t bytes) {
-  constexpr std::uint64_t kEach = 0x0101010101010101ULL;
-  return zeroBytes(bytes ^ ('A' * kEach)) | zeroBytes(bytes ^ ('C' * kEach)) |
-         zeroBytes(bytes ^ ('G' * kEach)) | zeroBytes(bytes ^ ('T' * kEach));
-}
-
-// The number of bytes with their high bit set, when no other bit is: a multiplication sums the
-// eight bits into the top byte, without relying on a population-count instruction.
-std::uint64_t highBitCount(std::uint64_t highBits) {
-  return ((highBits >> 7) * 0x0101010101010101ULL) >> 56;
-}
+using site_letters::differences;
+using site_letters::eightBytes;
 
 // The bound sums weights in another order than the exact walk; this margin keeps rounding
 // from ever turning down a site the walk would let through.
@@ -247,25 +212,7 @@ std::int64_t SiteCutOff::certainMismatchesAllowed(double leastWeight, float clos
   return positions;
 }
 
-template <class BytesOf>
-bool SiteCutOff::boundAllows(const std::vector<Chunk>& chunks, const BytesOf& bytesOf) const {
-  std::uint64_t certain = 0;
-  for (std::size_t c = 0; c < chunks.size(); ++c) {
-    const Chunk& chunk = chunks[c];
-    const std::uint64_t bytes = bytesOf(c);
-    certain += highBitCount(differences(bytes, chunk.letters, chunk.cared, 0) & chunk.definite &
-                            plainBases(bytes));
-    if (certain > static_cast<std::uint64_t>(certainMismatchesAllowed_)) return false;
-  }
-  return true;
-}
-
-bool SiteCutOff::reachesForward(const char* siteEnd) const {
-  if (!decides_) return true;
-  const auto chunkAt = [siteEnd](std::size_t c) {
-    return eightBytes(siteEnd - 8 * static_cast<std::ptrdiff_t>(c + 1));
-  };
-  if (!boundAllows(forwardChunks_, chunkAt)) return false;
+bool SiteCutOff::walksForward(const char* siteEnd) const {
   Walk walk = startWalk();
   for (std::size_t c = 0; c < forwardChunks_.size(); ++c) {
     const char* low = siteEnd - 8 * static_cast<std::ptrdiff_t>(c + 1);
@@ -282,10 +229,7 @@ bool SiteCutOff::reachesForward(const char* siteEnd) const {
   return canReach(walk);
 }
 
-bool SiteCutOff::reachesBackward(const char* siteFirst) const {
-  if (!decides_) return true;
-  const auto chunkAt = [siteFirst](std::size_t c) { return eightBytes(siteFirst + 8 * c); };
-  if (!boundAllows(backwardChunks_, chunkAt)) return false;
+bool SiteCutOff::walksBackward(const char* siteFirst) const {
   Walk walk = startWalk();
   for (std::size_t c = 0; c < backwardChunks_.size(); ++c) {
     std::uint64_t differ = differences(eightBytes(siteFirst + 8 * c), backwardChunks_[c].letters,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/hybridisation/scoring_tables.h"
+#include "engine/hybridisation/site_letters.h"
 
 namespace quillon {
 
@@ -88,8 +89,20 @@ class SiteCutOff {
   // `siteEnd` (siteEnd[-1] faces the primer's 3' end) and the bytesRead() bytes before it must
   // be readable; a backward site (the partner strand) starts at `siteFirst`, whose letter faces
   // the 3' end through its partner, and the bytesRead() bytes from it must be readable.
-  bool reachesForward(const char* siteEnd) const;
-  bool reachesBackward(const char* siteFirst) const;
+  bool reachesForward(const char* siteEnd) const {
+    if (!decides_) return true;
+    const auto chunkAt = [siteEnd](std::size_t c) {
+      return site_letters::eightBytes(siteEnd - 8 * static_cast<std::ptrdiff_t>(c + 1));
+    };
+    return boundAllows(forwardChunks_, chunkAt) && walksForward(siteEnd);
+  }
+  bool reachesBackward(const char* siteFirst) const {
+    if (!decides_) return true;
+    const auto chunkAt = [siteFirst](std::size_t c) {
+      return site_letters::eightBytes(siteFirst + 8 * c);
+    };
+    return boundAllows(backwardChunks_, chunkAt) && walksBackward(siteFirst);
+  }
   std::int64_t bytesRead() const { return 8 * std::ssize(forwardChunks_); }
 
  private:
@@ -118,7 +131,21 @@ class SiteCutOff {
   // sequence that turns most candidates down without a single step of the exact walk.
   // `bytesOf(c)` gives chunk c's folded letters.
   template <class BytesOf>
-  bool boundAllows(const std::vector<Chunk>& chunks, const BytesOf& bytesOf) const;
+  bool boundAllows(const std::vector<Chunk>& chunks, const BytesOf& bytesOf) const {
+    std::uint64_t certain = 0;
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+      const Chunk& chunk = chunks[c];
+      const std::uint64_t bytes = bytesOf(c);
+      certain += site_letters::highBitCount(
+          site_letters::differences(bytes, chunk.letters, chunk.cared, 0) & chunk.definite &
+          site_letters::plainBases(bytes));
+      if (certain > static_cast<std::uint64_t>(certainMismatchesAllowed_)) return false;
+    }
+    return true;
+  }
+  // The exact walk of reachesForward and reachesBackward, after the bound.
+  bool walksForward(const char* siteEnd) const;
+  bool walksBackward(const char* siteFirst) const;
   // The most certain mismatches a site can have and still reach the cut-off, each taken at
   // the least weight of any position and the least closeness: a lower bound of the penalty.
   std::int64_t certainMismatchesAllowed(double leastWeight, float closenessFloor) const;
