@@ -56,16 +56,21 @@ std::string messageOf(const std::exception_ptr& error) {
 // stops; the same whether the records come from one thread or from many.
 class QueueAssembler {
  public:
+  // Primer r's records done, progress stands at progressBefore + r + 1.
   QueueAssembler(std::int64_t primerCount, const PcrSearchSettings& settings,
-                 TaskProgress* progress, PcrSearchResult& result)
-      : primerCount_(primerCount), settings_(settings), progress_(progress), result_(result) {}
+                 TaskProgress* progress, std::int64_t progressBefore, PcrSearchResult& result)
+      : primerCount_(primerCount),
+        settings_(settings),
+        progress_(progress),
+        progressBefore_(progressBefore),
+        result_(result) {}
 
   // Takes primer r's outcome; false when the search stops there.
   bool add(std::int64_t r, PrimerOutcome outcome) {
     if (outcome.error) return stop(SearchStop::Error, messageOf(outcome.error));
     if (outcome.sites.cancelled) return stop(SearchStop::Cancelled);
     result_.queue.appendPrimerSites(std::move(outcome.sites.records));
-    if (progress_ != nullptr) progress_->set(r + 1);
+    if (progress_ != nullptr) progress_->set(progressBefore_ + r + 1);
     const std::int64_t limit = settings_.MatchMaxNumber;
     if (limit > 0 && result_.queue.recordCount() > limit) {
       result_.warning = replacePlaceholder(settings_.texts.TToomuchMatches, "##N##",
@@ -85,6 +90,7 @@ class QueueAssembler {
   std::int64_t primerCount_;
   const PcrSearchSettings& settings_;
   TaskProgress* progress_;
+  std::int64_t progressBefore_;
   PcrSearchResult& result_;
 };
 
@@ -152,7 +158,10 @@ void searchPrimersBySweep(const CheckedPrimers& primers, const PcrSearchSettings
   std::optional<std::vector<std::vector<SeedCandidate>>> candidates;
   {
     WorkerTeam sweepers(workerThreadCount(settings.threads));
-    candidates = sweepCandidates(swept, context.seeds.target().size(), sweepers, progress);
+    // The sweep is most of the work: it fills the first half of the progress, one step per
+    // primer's worth of the target.
+    candidates = sweepCandidates(swept, context.seeds.target().size(), sweepers, progress,
+                                 std::ssize(primers));
   }
   if (!candidates) {
     assembler.stop(SearchStop::Cancelled);
@@ -220,8 +229,11 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
   PcrSearchResult result;
   result.seedSize = effectiveSeedSize(settings);
   result.seedNotice = coarseSeedNotice(settings);
-  if (progress != nullptr) progress->start(primerCount);
-  QueueAssembler assembler(primerCount, settings, progress, result);
+  // A sweep reports its own progress before the primers are scored in turn.
+  const bool sweep = sweepsTarget(settings, target.length());
+  const std::int64_t progressBefore = sweep ? primerCount : 0;
+  if (progress != nullptr) progress->start(progressBefore + primerCount);
+  QueueAssembler assembler(primerCount, settings, progress, progressBefore, result);
   try {
     const SeedIndex* seeds = target.seedIndex(static_cast<int>(result.seedSize), progress);
     if (seeds == nullptr) {
@@ -230,7 +242,7 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
       const ScoringTables tables(settings.preset);
       const PrimerSearchContext context{*seeds, settings.preset.SeedSlide,
                                         settings.preset.WeakCutOff, tables};
-      if (sweepsTarget(settings, std::ssize(seeds->target()))) {
+      if (sweep) {
         searchPrimersBySweep(primers, settings, context, progress, assembler);
       } else {
         searchPrimers(primers, settings, context, progress, assembler);

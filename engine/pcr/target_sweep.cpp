@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <span>
 
 namespace quillon {
@@ -25,7 +26,8 @@ struct Cursor {
 // The passing candidates of the hits in [low, high); nothing once cancelled.
 std::optional<Candidates> sweepPiece(const std::vector<const PrimerSeedLists*>& primers,
                                      std::int64_t low, std::int64_t high,
-                                     const TaskProgress* progress) {
+                                     const TaskProgress* progress,
+                                     const std::function<void()>& blockSwept) {
   Candidates found(primers.size());
   std::vector<Cursor> cursors;
   std::vector<std::size_t> firstCursor(primers.size() + 1, 0);
@@ -53,6 +55,7 @@ std::optional<Candidates> sweepPiece(const std::vector<const PrimerSeedLists*>& 
         cursor.next = stop;
       }
     }
+    blockSwept();
   }
   return found;
 }
@@ -61,7 +64,7 @@ std::optional<Candidates> sweepPiece(const std::vector<const PrimerSeedLists*>& 
 
 std::optional<std::vector<std::vector<SeedCandidate>>> sweepCandidates(
     const std::vector<const PrimerSeedLists*>& primers, std::int64_t targetLength, WorkerTeam& team,
-    const TaskProgress* progress) {
+    TaskProgress* progress, std::int64_t progressSpan) {
   // A few pieces per thread, so that a slow one does not leave the others idle at the end.
   const std::int64_t wanted = std::int64_t{4} * team.size();
   const std::int64_t pieceLength =
@@ -69,10 +72,21 @@ std::optional<std::vector<std::vector<SeedCandidate>>> sweepCandidates(
   const std::int64_t pieces =
       std::max<std::int64_t>(1, (targetLength + pieceLength - 1) / pieceLength);
   std::atomic<bool> cancelled{false};
+  // Blocks of all pieces, counted as threads finish them: the progress may lag one block
+  // behind a thread that finished an instant later, never more.
+  std::int64_t blocks = 0;
+  for (std::int64_t low = 0; low < targetLength; low += pieceLength) {
+    blocks += (std::min(pieceLength, targetLength - low) + kBlockBases - 1) / kBlockBases;
+  }
+  std::atomic<std::int64_t> blocksSwept{0};
+  const std::function<void()> blockSwept = [&] {
+    const std::int64_t swept = ++blocksSwept;
+    if (progress != nullptr) progress->set(swept * progressSpan / blocks);
+  };
   std::vector<Candidates> found = mapInOrder(team, pieces, [&](std::int64_t piece) {
     const std::int64_t low = piece * pieceLength;
     std::optional<Candidates> passed =
-        sweepPiece(primers, low, std::min(targetLength, low + pieceLength), progress);
+        sweepPiece(primers, low, std::min(targetLength, low + pieceLength), progress, blockSwept);
     if (!passed) {
       cancelled = true;
       return Candidates{};

@@ -17,9 +17,9 @@ namespace quillon {
 // Pieces of the target are shared out over `team`. Null entries of `primers` are passed
 // over. Returns, per primer, its candidates that passed PrimerSeedLists::mayReachCutOff, in no
 // set order; nothing when `progress` (may be null) asks for cancellation, which is polled
-// between blocks.
+// between blocks. `progress` is set to the part of `progressSpan` swept so far.
 std::optional<std::vector<std::vector<SeedCandidate>>> sweepCandidates(
     const std::vector<const PrimerSeedLists*>& primers, std::int64_t targetLength, WorkerTeam& team,
-    const TaskProgress* progress);
+    TaskProgress* progress, std::int64_t progressSpan);
 
 }  // namespace quillon

@@ -240,8 +240,12 @@ TEST(PcrSearchEquivalence, SweepOfALongTargetEqualsTheSearchPrimerByPrimer) {
   for (const std::int64_t threads : {1, 2, 3}) {
     settings.threads = threads;
     settings.sweepFrom = 0;
-    expectSameResult(RunPCR_Thread(indexed, primers, settings), byPrimer,
+    // The sweep fills the first half of the progress, the primers' scoring the second.
+    TaskProgress progress;
+    expectSameResult(RunPCR_Thread(indexed, primers, settings, &progress), byPrimer,
                      "threads " + std::to_string(threads));
+    EXPECT_EQ(progress.total(), 2 * std::ssize(primers));
+    EXPECT_EQ(progress.done(), progress.total());
   }
 }
 
