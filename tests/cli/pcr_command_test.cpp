@@ -248,7 +248,8 @@ class GenomePcr : public PcrCommand {
     write(folder_ / "genome.fa", fasta);
     ASSERT_EQ(std::system(("cd '" + folder_.string() +
                            "' && gzip -c genome.fa > genome.fa.gz && gzip -c primers.txt > "
-                           "primers.txt.gz")
+                           "primers.txt.gz && gzip -c primers.fa > primers.fa.gz && gzip -c "
+                           "primers.qpl > primers.qpl.gz")
                               .c_str()),
               0);
   }
@@ -293,7 +294,10 @@ TEST_F(GenomePcr, CompressedFilesAndStandardInputGiveTheSameOutputAsPlainFiles) 
                                         "--target - --primers primers.txt <genome.fa.gz",
                                         "--target genome.fa --primers primers.txt.gz",
                                         "--target genome.fa --primers - <primers.txt.gz",
-                                        "--target genome.fa --primers - <primers.txt"}) {
+                                        "--target genome.fa --primers - <primers.txt",
+                                        "--target genome.fa --primers - <primers.fa.gz",
+                                        "--target genome.fa --primers - <primers.qpl",
+                                        "--target genome.fa --primers primers.qpl.gz"}) {
       const CliRun other = run(arguments + flags);
       EXPECT_EQ(other.status, 0) << arguments << ": " << other.err;
       EXPECT_EQ(other.err, "") << arguments;
