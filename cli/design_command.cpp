@@ -140,11 +140,10 @@ void addDesignCommand(CLI::App& app) {
       "--lowercase-end", options->lowerCaseEnd,
       "the last N bases of a primer must face lower-case letters of the target");
   noLowerCase->excludes(lowerCaseEnd);
-  auto* forward = command->add_option("--forward", options->forwardPrimer,
-                                      "impose this forward primer, 5' to 3'");
-  auto* reverse = command->add_option("--reverse", options->reversePrimer,
-                                      "impose this reverse primer, 5' to 3'");
-  forward->excludes(reverse);
+  command->add_option("--forward", options->forwardPrimer,
+                      "impose this forward primer, 5' to 3'; with --reverse, the pair is "
+                      "checked as it stands and printed with a designed pair's figures");
+  command->add_option("--reverse", options->reversePrimer, "impose this reverse primer, 5' to 3'");
   command->add_option("--threads", options->threads,
                       "worker threads, at most one per core; 0 for one per core (default). The "
                       "output is the same for any number");

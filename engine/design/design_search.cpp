@@ -6,8 +6,8 @@
 #include "engine/analysis/amplicon_penalty.h"
 #include "engine/design/best_pair_table.h"
 #include "engine/design/candidate_tests.h"
-#include "engine/tasks/worker_team.h"
 #include "engine/sequence/sequence_ops.h"
+#include "engine/tasks/worker_team.h"
 
 namespace quillon {
 namespace {
@@ -180,6 +180,25 @@ void tellPhase(const DesignRunOptions& options, DesignPhase phase,
   if (options.onPhase) options.onPhase(phase, result.SearchPrimersInfosContent);
 }
 
+void addPair(DesignedPair pair, DesignSearchResult& result) {
+  result.FoundPrimers.push_back(resultRow(pair));
+  result.pairs.push_back(std::move(pair));
+}
+
+// Both primers imposed: the pair as it stands, with the figures of a designed pair, whatever
+// the pair rules say (the plan asked about those it breaks).
+void scoreImposedPair(const PrimerClass& forward, const PrimerClass& reverse,
+                      const DesignContext& context, DesignSearchResult& result) {
+  const std::int64_t penalty = PrimerPairAmpliconCorrectionScore(forward, reverse, context.profile,
+                                                                 context.settings, context.tables)
+                                   .score;
+  addPair({forward, reverse, reverse.pos - forward.pos + 1,
+           (forward.Quality + reverse.Quality - penalty) / 2},
+          result);
+  result.SearchPrimersInfosContent +=
+      foundLine(context.texts, result.FoundPrimers.size(), "  ", "TPrimerPairs");
+}
+
 }  // namespace
 
 std::string designPhaseLabel(DesignPhase phase, const LocalizedTexts& texts) {
@@ -227,10 +246,14 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
   const LocalizedTexts& texts = context.texts;
   DesignSearchResult result;
   result.SearchPrimersInfosContent = plan.cautions;
-  const bool forwardImposed = plan.imposedPrimer && plan.imposedIsForward;
-  const bool reverseImposed = plan.imposedPrimer && !plan.imposedIsForward;
-  if (forwardImposed) result.PrimerF.push_back(*plan.imposedPrimer);
-  if (reverseImposed) result.PrimerB.push_back(*plan.imposedPrimer);
+  const bool forwardImposed = plan.imposedForward.has_value();
+  const bool reverseImposed = plan.imposedReverse.has_value();
+  if (forwardImposed) result.PrimerF.push_back(*plan.imposedForward);
+  if (reverseImposed) result.PrimerB.push_back(*plan.imposedReverse);
+  if (forwardImposed && reverseImposed) {
+    scoreImposedPair(*plan.imposedForward, *plan.imposedReverse, context, result);
+    return result;
+  }
 
   if (!forwardImposed) {
     tellPhase(options, DesignPhase::ForwardPrimers, result);
@@ -260,9 +283,7 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
   for (const PairSlot& slot : table->slots()) {
     const PrimerClass& forward = result.PrimerF[slot.forwardIndex];
     const PrimerClass& reverse = result.PrimerB[slot.reverseIndex];
-    DesignedPair pair{forward, reverse, reverse.pos - forward.pos + 1, slot.score};
-    result.FoundPrimers.push_back(resultRow(pair));
-    result.pairs.push_back(std::move(pair));
+    addPair({forward, reverse, reverse.pos - forward.pos + 1, slot.score}, result);
   }
   result.SearchPrimersInfosContent +=
       foundLine(texts, result.FoundPrimers.size(), "  ", "TPrimerPairs");

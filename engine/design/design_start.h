@@ -45,16 +45,17 @@ struct DesignSearchPlan {
   // The parameters completed; the window writes the six zone and length values back into
   // its fields. Only meaningful when Ready.
   DesignParameters parameters;
-  // The imposed primer as a candidate, placed in its strand's list.
-  std::optional<PrimerClass> imposedPrimer;
-  bool imposedIsForward = true;
+  // The imposed primers as candidates, each the only one of its strand's list.
+  std::optional<PrimerClass> imposedForward;
+  std::optional<PrimerClass> imposedReverse;
   // The cautions the user chose to continue past, one a line: they stay at the head of the
   // search summary.
   std::string cautions;
 };
 
-// Reads the parameters as the window gives them, checks the imposed primer and completes
-// the zones and lengths for the target. An imposed primer must match the target exactly
+// Reads the parameters as the window gives them, checks each imposed primer (the forward one,
+// then the reverse one) and completes the zones and lengths for the target. An imposed
+// primer must match the target exactly
 // once, on its own strand; a Tm outside the range or a match score below Qmin asks
 // whether to continue. It takes its Tm from its own rating (the Tm of its 3' moiety,
 // rounded), and its quality from the match score. Runs on the interface thread: it may ask.

@@ -155,8 +155,9 @@ TEST_F(DesignWindowTest, PastedImposedPrimersKeepOnlyPlainBases) {
   QApplication::clipboard()->setText("AACG");
   QTest::keyClick(window_->imposedBprimField, Qt::Key_U, Qt::ControlModifier);
   EXPECT_EQ(window_->imposedBprimField->text(), QString::fromStdString(complement("AACG")));
+  // Both stay imposed: the search then checks that pair.
   EXPECT_TRUE(window_->imposeReverse->isChecked());
-  EXPECT_FALSE(window_->imposeForward->isChecked());
+  EXPECT_TRUE(window_->imposeForward->isChecked());
   // Clearing the field still imposes it.
   window_->imposeReverse->setChecked(false);
   window_->imposedBprimField->setText("");

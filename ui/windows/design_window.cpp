@@ -314,7 +314,8 @@ void DesignWindow::build() {
   connect(CheckBox2, &QCheckBox::toggled, this, &DesignWindow::CheckBox2_Action);
   connect(margeSelectionField, &QLineEdit::textEdited, this,
           &DesignWindow::margeSelectionField_TextChange);
-  // Typing in an imposed field imposes it, even when the text is cleared; one at a time.
+  // Typing in an imposed field imposes it, even when the text is cleared. Both may be
+  // imposed: the search then checks that very pair.
   connect(ImposedFprimField, &QPlainTextEdit::textChanged, this, [this] {
     imposeForward->setChecked(true);
     PushButton1->setEnabled(true);
@@ -322,12 +323,6 @@ void DesignWindow::build() {
   connect(imposedBprimField, &QPlainTextEdit::textChanged, this, [this] {
     imposeReverse->setChecked(true);
     PushButton1->setEnabled(true);
-  });
-  connect(imposeForward, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) imposeReverse->setChecked(false);
-  });
-  connect(imposeReverse, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) imposeForward->setChecked(false);
   });
   connect(noLowerCaseCeckbox, &QCheckBox::toggled, this, [this](bool on) {
     if (on) OnlyLowercaseAttheEndField->setChecked(false);
