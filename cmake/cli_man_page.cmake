@@ -26,6 +26,8 @@ function(help_of out)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${CLI} ${ARGN} --help failed (${result}): ${error}")
   endif()
+  # The usage lines name the program as it was called: here by its path in the build tree.
+  string(REPLACE "${CLI}" "quillon-cli" help "${help}")
   string(STRIP "${help}" help)
   set(${out} "${help}" PARENT_SCOPE)
 endfunction()
@@ -44,7 +46,7 @@ foreach(line IN LISTS command_lines)
   list(APPEND commands "${command}")
 endforeach()
 
-roff_escape("${main_help}" main_text)
+roff_escape("${main_help}" MAIN_TEXT)
 set(page [=[.TH QUILLON-CLI 1 "@DATE@" "Quillon @VERSION@" "User Commands"
 .SH NAME
 quillon\-cli \- the Quillon PCR primer engine from the command line
@@ -71,7 +73,6 @@ is read from standard input, and gzip-compressed files are read as they are.
 .SH COMMANDS
 ]=])
 string(CONFIGURE "${page}" page @ONLY)
-string(REPLACE "@MAIN_TEXT@" "${main_text}" page "${page}")
 foreach(command IN LISTS commands)
   help_of(command_help ${command})
   roff_escape("${command_help}" command_text)
