@@ -30,8 +30,12 @@ if [ "${1:-}" != "--inside" ]; then
   unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID BROWSER
   export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config"
   export XDG_DATA_DIRS=/usr/local/share:/usr/share
-  mkdir -p "$HOME" "$XDG_CONFIG_HOME"
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$@" "$scratch"
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$@" "$scratch" || status=$?
+  exit "$status"
 fi
 
 shift
@@ -79,7 +83,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 stop() {
-  [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null
+  if [ -n "$pid" ]; then kill -TERM "$pid" 2>/dev/null || true; fi
   wait "$opener" 2>/dev/null || true
 }
 [ -n "$pid" ] || { stop; fail "xdg-open did not start quillon"; }
