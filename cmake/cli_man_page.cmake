@@ -2,9 +2,9 @@
 # page lists exactly the commands and options of the build it comes with.
 # Run in script mode:
 #   cmake -DCLI=path/to/quillon-cli -DOUTPUT=quillon-cli.1 -DVERSION=1.9.0 -DDATE=2026-12-13
-#         -DDATA_PATH=/usr/share/quillon -P cli_man_page.cmake
+#         -P cli_man_page.cmake
 
-foreach(variable CLI OUTPUT VERSION DATE DATA_PATH)
+foreach(variable CLI OUTPUT VERSION DATE)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "cli_man_page.cmake needs -D${variable}=...")
   endif()
@@ -84,12 +84,14 @@ string(APPEND page [=[.SH EXIT STATUS
 cannot be written, with one line on standard error that says why.
 .SH FILES
 .TP
-.I @DATA_PATH@/REBase_MAIN.txt
+.I ../share/quillon/REBase_MAIN.txt
 The REBASE restriction enzyme data that
 .B dcaps
 reads when no
 .B \-\-enzymes
-file is given.
+file is given, looked for beside the folder of the program
+.RI ( /usr/share/quillon/
+for /usr/bin/quillon\-cli).
 .SH SEE ALSO
 .BR quillon (1)
 ]=])
