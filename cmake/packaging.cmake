@@ -15,15 +15,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quillon developers <quillon@users.noreply.github.com>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# A line per paragraph of the long description; dpkg wants the continuation lines indented.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "PCR primer lists tested in silico on a target sequence
- Quillon is a desktop application for molecular biologists who keep collections of
- PCR primers. It runs an in-silico PCR of the ticked primers on both strands of a
- target sequence with a mismatch-aware score and draws the products on a map; rates
- every primer (melting temperature, GC content, 3' end stability, complexity, self
- end-dimers); designs primer pairs in a region of the target; and designs CAPS and
- dCAPS markers for a SNP from a restriction enzyme list built from REBASE.
- .
- quillon-cli runs the same engine from scripts, over whole genomes.")
+# The long description; CPack puts the summary above it and indents it as dpkg wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quillon is a desktop application for molecular biologists who keep collections of
+PCR primers. It runs an in-silico PCR of the ticked primers on both strands of a
+target sequence with a mismatch-aware score and draws the products on a map; rates
+every primer (melting temperature, GC content, 3' end stability, complexity, self
+end-dimers); designs primer pairs in a region of the target; and designs CAPS and
+dCAPS markers for a SNP from a restriction enzyme list built from REBASE.
+
+quillon-cli runs the same engine from scripts, over whole genomes.")
 
 include(CPack)

@@ -104,6 +104,11 @@ echo "== dpkg -i"
   { cat "$scratch/dpkg.log"; "${sudo[@]}" dpkg -r quillon >/dev/null 2>&1 || true
     fail "dpkg -i failed"; }
 check_programs ""
+# The desktop learns the file types from the package, through shared-mime-info's trigger.
+mime_type=/usr/share/mime/application/x-quillon-primer-list.xml
+if command -v update-mime-database >/dev/null; then
+  [ -f "$mime_type" ] || fail "the MIME database does not know the primer lists after dpkg -i"
+fi
 man -w quillon-cli >/dev/null 2>&1 || [ ! -x /usr/bin/man ] || fail "man does not find quillon-cli"
 
 echo "== dpkg -r"
@@ -114,7 +119,7 @@ fi
 while read -r file; do
   [ ! -e "$file" ] || fail "$file is left after dpkg -r"
 done <"$scratch/files"
-for folder in /usr/share/quillon /usr/share/doc/quillon; do
+for folder in /usr/share/quillon /usr/share/doc/quillon "$mime_type"; do
   [ ! -e "$folder" ] || fail "$folder is left after dpkg -r"
 done
 echo "Installed and removed cleanly"
