@@ -41,6 +41,13 @@ GGCGTCTTTATGTGTTATACCC
 GGTAGGAGCCGCGCTACGCACC
 FASTA
 
+# The same target with a SNP, its base 150 (a G) in lower case, for the enzyme markers.
+{
+  echo ">snp"
+  sed 1d "$scratch/target.fasta" | tr -d '\n' |
+    awk '{ print substr($0, 1, 149) tolower(substr($0, 150, 1)) substr($0, 151) }'
+} >"$scratch/snp.fasta"
+
 # Both programs answer from `root` (empty: the machine's own /usr).
 check_programs() {
   local root=$1
@@ -54,8 +61,8 @@ check_programs() {
     END { exit !found }' || fail "quillon-cli pcr did not find the product 21-252: $answer"
   [ -f "$root/usr/share/quillon/REBase_MAIN.txt" ] || fail "no REBASE data under $root/usr/share"
   # The enzyme markers read the shipped REBASE data.
-  "$root/usr/bin/quillon-cli" dcaps --target <(printf '>snp\nGAATTCGGATCCaAAGCTTGCA\n') \
-    --subst g >/dev/null || fail "quillon-cli dcaps failed"
+  "$root/usr/bin/quillon-cli" dcaps --target "$scratch/snp.fasta" --subst a >/dev/null ||
+    fail "quillon-cli dcaps failed"
 }
 
 echo "== cpack"
