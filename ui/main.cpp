@@ -1,28 +1,15 @@
 #include <QApplication>
-#include <QStandardPaths>
 #include <QStringList>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 
 #include "engine/app_version.h"
 #include "engine/texts/localized_texts.h"
+#include "ui/app/app_identity.h"
 #include "ui/app/app_state.h"
 #include "ui/app/application.h"
 #include "ui/app/termination_signals.h"
 #include "ui/dialogs/qt_user_dialogs.h"
-
-namespace {
-
-// The user's configuration folder of the desktop ($XDG_CONFIG_HOME/quillon), made on first
-// start.
-std::filesystem::path preferencesFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  std::filesystem::create_directories(folder.toStdString());
-  return folder.toStdString();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   // Answered before Qt starts, so that it works without a display.
@@ -33,14 +20,12 @@ int main(int argc, char* argv[]) {
     }
   }
   QApplication application(argc, argv);
-  QApplication::setApplicationName("quillon");
-  QApplication::setApplicationDisplayName("Quillon");
-  QApplication::setApplicationVersion(QString::fromStdString(quillon::getAppVersionNumber()));
+  quillon::ui::setApplicationIdentity();
   QApplication::setQuitOnLastWindowClosed(true);
 
   quillon::LocalizedTexts texts(QLocale().name().toStdString());
   quillon::ui::QtUserDialogs dialogs(texts);
-  quillon::ui::AppState state(texts, dialogs, preferencesFolder());
+  quillon::ui::AppState state(texts, dialogs, quillon::ui::userConfigFolder());
   quillon::ui::App app(state);
   quillon::ui::quitOnTerminationSignals(&app);
   if (!app.AppOpen()) return 0;

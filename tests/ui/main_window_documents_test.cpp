@@ -12,6 +12,8 @@
 #include <filesystem>
 
 #include "engine/documents/lock_file.h"
+#include "engine/enzymes/enzyme_database_init.h"
+#include "engine/enzymes/enzyme_list_file.h"
 #include "engine/io/file_io.h"
 #include "engine/primers/primer_list_file.h"
 #include "engine/sequence/sequence_ops.h"
@@ -26,6 +28,7 @@
 #include "ui/widgets/primer_list_view.h"
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
+#include "ui/windows/restriction_enzymes_window.h"
 
 namespace quillon::ui {
 namespace {
@@ -216,6 +219,28 @@ TEST_F(MainWindowDocuments, RunPcrRefusesAnEmptyTarget) {
   view().CheckAllMethod();
   // The menu offers no run without a target; the button's own check says why.
   EXPECT_FALSE(window_.runCommand("RunPCRMenu"));
+}
+
+// An enzyme list double-clicked on the desktop replaces the enzyme window's list; it is not
+// read as a target.
+TEST_F(MainWindowDocuments, AnEnzymeListHandedOverOpensInTheEnzymeWindow) {
+  const fs::path rebase = fs::path(QUILLON_TEST_DATA_DIR) / "enzymes" / "four_enzymes_rebase.txt";
+  state_.setRebaseFile(rebase);
+  x_REBase_MAIN data(rebase);
+  EnzymeDatabase database = enzymesFromRebase(data).database;
+  database.REArray.resize(2);
+  const fs::path list = list_.parent_path() / "two enzymes.QRL";
+  Save2RE_File(list, database);
+
+  window_.Event_OpenDocument(QString::fromStdString(list.string()));
+  auto* enzymes = window_.findChild<RestrictionEnzymesWindow*>();
+  ASSERT_NE(enzymes, nullptr);
+  EXPECT_TRUE(enzymes->isVisible());
+  EXPECT_EQ(enzymes->list()->model()->rowCount(), 2);
+  EXPECT_EQ(state_.enzymeList().size(), 2u);
+  EXPECT_TRUE(fs::exists(hiddenLockPath(list)));
+  const auto target = state_.workspace().target();
+  EXPECT_TRUE(!target || target->length() == 0);
 }
 
 }  // namespace

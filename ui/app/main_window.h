@@ -58,6 +58,7 @@ class AmpliconArea;
 class ResultsHint;
 class DesignWindow;
 class dCAPSWindow;
+class RestrictionEnzymesWindow;
 class ExportOptionsDialog;
 class HelpWindow;
 class AboutDialog;
@@ -97,8 +98,8 @@ class MainWindow : public QMainWindow {
 
   // Replaces the target by `text` named `name`, as loading or pasting does.
   void setTarget(const QString& name, const QString& text);
-  // Opens a file handed over by the desktop (command line, drop): a primer list by its
-  // extension, anything else as a target. Held until a running task ends.
+  // Opens a file handed over by the desktop (command line, drop): a primer list or an enzyme
+  // list by its extension, anything else as a target. Held until a running task ends.
   void Event_OpenDocument(const QString& path);
 
   // The quit's first step: stops a running task (awaiting its worker), then asks every
@@ -222,7 +223,7 @@ class MainWindow : public QMainWindow {
   // The primer design window, made the first time it is asked for.
   void showDesignWindow();
   // The enzyme list window, made the first time it is asked for and then only hidden.
-  void showEnzymeWindow();
+  RestrictionEnzymesWindow* showEnzymeWindow();
   void addDesignedPrimers(const std::vector<DesignedPrimerEntry>& primers);
   // The dCAPS command: the analysis in the open results window, or in a new one.
   void dCAPSAnalyse();

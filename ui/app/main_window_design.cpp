@@ -23,7 +23,7 @@ void MainWindow::showDesignWindow() {
   designWindow_->activateWindow();
 }
 
-void MainWindow::showEnzymeWindow() {
+RestrictionEnzymesWindow* MainWindow::showEnzymeWindow() {
   auto* window = findChild<RestrictionEnzymesWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (!window) {
     window = new RestrictionEnzymesWindow(state_, *windowMenu_, this);
@@ -33,6 +33,7 @@ void MainWindow::showEnzymeWindow() {
   window->show();
   window->raise();
   window->activateWindow();
+  return window;
 }
 
 // Each designed primer becomes a new ticked row at the end of the list, rated, named and

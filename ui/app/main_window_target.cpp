@@ -14,6 +14,7 @@
 #include "ui/widgets/information_panel.h"
 #include "ui/widgets/target_field.h"
 #include "ui/widgets/undo_edit_field.h"
+#include "ui/windows/restriction_enzymes_window.h"
 
 namespace quillon::ui {
 
@@ -132,8 +133,12 @@ void MainWindow::Event_OpenDocument(const QString& path) {
     heldDocuments_.push_back(path);
     return;
   }
-  if (QFileInfo(path).suffix().compare("qpl", Qt::CaseInsensitive) == 0) {
+  const QString suffix = QFileInfo(path).suffix();
+  if (suffix.compare("qpl", Qt::CaseInsensitive) == 0) {
     openPrimerList(path);
+  } else if (suffix.compare("qrl", Qt::CaseInsensitive) == 0) {
+    // An enzyme list is no target: it replaces the list of the enzyme window.
+    showEnzymeWindow()->openList(path);
   } else {
     loadTargetFile(path);
   }

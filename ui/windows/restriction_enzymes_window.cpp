@@ -215,8 +215,11 @@ void RestrictionEnzymesWindow::MenuOpenRE() {
   const DocumentFileType type = enzymeListFileType(state_.texts());
   const auto file = state_.dialogs().chooseFileToOpen(
       this, state_.text("MOpenRE"), {}, nameFilterOf(type) + ";;" + tr("All files (*)"));
-  if (!file) return;
-  session_.openList(file->toStdString());
+  if (file) openList(*file);
+}
+
+void RestrictionEnzymesWindow::openList(const QString& file) {
+  session_.openList(file.toStdString());
   // Listed again only when the database was replaced: a cancelled question or a missing
   // file leaves the list, its ticks and its order as they are.
   if (session_.revision() != shownRevision_) showDatabase();

@@ -43,6 +43,9 @@ class RestrictionEnzymesWindow : public QMainWindow {
   // Runs a command of the window's menu bar ("MenuOpenRE", "MenuSaveRE", "MenuSaveAsRE",
   // "MenuReinitRE") when it is available now; returns whether it ran.
   bool runCommand(const std::string& name);
+  // Opens the list file `file` (a list the desktop hands over), as Open does once the file is
+  // chosen: the current list is closed first, asking to save it.
+  void openList(const QString& file);
   // Whether each command of the File menu is available now.
   std::map<std::string, bool> availability() const;
 
