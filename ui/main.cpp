@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
   quillon::ui::QtUserDialogs dialogs(texts);
   quillon::ui::AppState state(texts, dialogs, quillon::ui::userConfigFolder());
   quillon::ui::App app(state);
-  quillon::ui::quitOnTerminationSignals(&app);
+  quillon::ui::quitOnTerminationSignals(&app, [&app] { app.keepSettingsBeforeTermination(); });
   if (!app.AppOpen()) return 0;
   // Files given on the command line are the documents the desktop hands over.
   QStringList documents = QApplication::arguments();

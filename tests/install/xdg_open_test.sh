@@ -4,7 +4,7 @@
 # and Quillon made their default, `xdg-open LIST` on a virtual display must start Quillon with
 # that list. Quillon shows it has the list by the lock file it keeps beside it; quit with
 # Ctrl+Q, it must release the lock and remember the list among the recent ones in the
-# scratch user's configuration folder.
+# scratch user's configuration folder; ended by SIGTERM, it must do the same.
 #   xdg_open_test.sh QUILLON DESKTOP_FILE MIME_XML PRIMER_LIST
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
@@ -113,3 +113,21 @@ preferences=$(ls "$XDG_CONFIG_HOME"/quillon/* 2>/dev/null | head -1)
 [ -n "$preferences" ] || fail "no preferences in $XDG_CONFIG_HOME/quillon"
 grep -q "my primers.qpl" "$preferences" || fail "the recent lists in $preferences lack the list"
 echo "Opened through xdg-open, quit, remembered in $preferences"
+
+# Ended from outside instead (a logout, a kill): no question can be asked, but the list's lock
+# is released and the recent lists are written all the same.
+rm -f "$XDG_CONFIG_HOME"/quillon/*
+"$quillon" "$list" &
+pid=$!
+for _ in $(seq 300); do
+  [ -e "$lock" ] && break
+  sleep 0.1
+done
+[ -e "$lock" ] || { kill -TERM "$pid" 2>/dev/null || true; fail "quillon did not open '$list'"; }
+kill -TERM "$pid"
+wait "$pid" || fail "quillon ended with status $? on SIGTERM"
+[ ! -e "$lock" ] || fail "quillon left the list locked on SIGTERM"
+preferences=$(ls "$XDG_CONFIG_HOME"/quillon/* 2>/dev/null | head -1)
+[ -n "$preferences" ] || fail "no preferences written on SIGTERM"
+grep -q "my primers.qpl" "$preferences" || fail "the recent lists lack the list after SIGTERM"
+echo "Ended by SIGTERM, remembered in $preferences"

@@ -52,4 +52,10 @@ bool App::AppQuit() {
   return false;
 }
 
+void App::keepSettingsBeforeTermination() {
+  if (window_) window_->storeGeometry();
+  // A failure cannot be shown any more: the session is ending.
+  [[maybe_unused]] const std::string failure = state_.savePreferencesIfChanged();
+}
+
 }  // namespace quillon::ui

@@ -27,6 +27,9 @@ class App : public QObject {
   MainWindow* openMainWindow(const QStringList& documents = {});
   // True when the quit was refused (a document stays open); false when everything closed.
   bool AppQuit();
+  // Ended from outside (a logout, a kill): no one can be asked about unsaved lists, but the
+  // window's place and the preferences, recent lists included, are written.
+  void keepSettingsBeforeTermination();
 
   MainWindow* window() const { return window_.get(); }
 

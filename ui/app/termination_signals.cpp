@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <utility>
 
 namespace quillon::ui {
 namespace {
@@ -21,14 +22,16 @@ void onTerminationSignal(int) {
 
 }  // namespace
 
-void quitOnTerminationSignals(QObject* parent) {
+void quitOnTerminationSignals(QObject* parent, std::function<void()> beforeQuit) {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, parent);
-  QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
-    char byte = 0;
-    [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
-    QCoreApplication::exit(0);
-  });
+  QObject::connect(notifier, &QSocketNotifier::activated, parent,
+                   [beforeQuit = std::move(beforeQuit)] {
+                     char byte = 0;
+                     [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
+                     if (beforeQuit) beforeQuit();
+                     QCoreApplication::exit(0);
+                   });
   struct sigaction action {};
   action.sa_handler = onTerminationSignal;
   sigemptyset(&action.sa_mask);
