@@ -25,6 +25,7 @@ struct DesignOptions {
   std::string qmin;
   std::string pairs;
   std::string gcClamp;
+  std::string distinct;
   std::string lowerCaseEnd;
   std::string threads = "0";
   bool noLowerCase = false;
@@ -62,6 +63,7 @@ DesignRunSettings designSettings(const DesignOptions& options) {
   readNumberInto(options.qmin, "--qmin", kDesignQualityRange, p.Qmin);
   readNumberInto(options.pairs, "--pairs", kKeptPairsRange, p.Npairs);
   readNumberInto(options.gcClamp, "--gc-clamp", kGCClampRange, p.GCclamp);
+  readNumberInto(options.distinct, "--distinct", kThreePrimeDistanceRange, p.minThreePrimeDistance);
   p.noLowerCaseOption = options.noLowerCase;
   if (!options.lowerCaseEnd.empty()) {
     p.OnlyLowercaseAttheEndOption = true;
@@ -131,6 +133,10 @@ void addDesignCommand(CLI::App& app) {
                       "the primers' Tm must differ by less than this (default 3)");
   command->add_option("--qmin", options->qmin, "a primer must rate above this note (default 90)");
   command->add_option("--pairs", options->pairs, "number of best pairs kept (default 100)");
+  command->add_option("--distinct", options->distinct,
+                      "keep a pair only when each of its primers' 3' ends lies at least N bases "
+                      "from that of every better pair kept, so that the pairs are distinct "
+                      "choices (default 0: every pair)");
   command->add_option("--gc-clamp", options->gcClamp,
                       "3'-terminal bases that must all be G or C (default 0)");
   auto* noLowerCase =

@@ -27,6 +27,10 @@ struct DesignParameters {
   std::int64_t LAmpMax = 0;
   // How many of the best pairs are kept.
   std::int64_t Npairs = 100;
+  // With N above 0, a pair is kept only when the 3' end of its forward primer lies at least N
+  // bases from that of every better pair kept, and the same for its reverse primer: the pairs
+  // are then real choices, not one-base shifts of the same few primers. 0 keeps every pair.
+  std::int64_t minThreePrimeDistance = 0;
   // How many 3'-terminal bases must all be G or C; 0 for no clamp.
   std::int64_t GCclamp = 0;
   // Lower case in the target marks stretches to avoid (noLowerCaseOption) or to aim the
@@ -36,8 +40,8 @@ struct DesignParameters {
   bool OnlyLowercaseAttheEndOption = false;
   std::int64_t LowerCaseAtEndXvalue = 2;
   // An imposed primer, 5' to 3', present when its box is ticked (even with an empty text).
-  // The forward one wins when both are present. The window builds these afresh from its
-  // boxes for every search, so an imposed primer never outlives the search it was meant for.
+  // Both may be present: the pair is then checked as it stands. The window builds these afresh from
+  // its boxes for every search, so an imposed primer never outlives the search it was meant for.
   std::optional<std::string> imposedFprim;
   std::optional<std::string> imposedBprim;
 };

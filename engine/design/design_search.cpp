@@ -133,18 +133,19 @@ std::int64_t bestQuality(const Candidates& candidates) {
   return best;
 }
 
-// The Npairs best of the pairs a plain double loop would find (forward candidates, then
+// The `kept` best of the pairs a plain double loop would find (forward candidates, then
 // reverse candidates), ties going to the later-found, whatever the number of threads;
 // nothing when cancelled. The loop is walked from its end: the pairs that win ties come
 // first, so once the table is full only a pair that beats its lowest score strictly is
 // scored, and most never are.
 std::optional<BestPairTable> pairCandidates(const Candidates& forwards, const Candidates& reverses,
-                                            const DesignParameters& p, const DesignContext& context,
-                                            TaskProgress& progress, WorkerTeam& team) {
-  BestPairTable table(p.Npairs);
+                                            const DesignParameters& p, std::int64_t kept,
+                                            const DesignContext& context, TaskProgress& progress,
+                                            WorkerTeam& team) {
+  BestPairTable table(kept);
   const auto forwardCount = std::ssize(forwards);
   progress.start(forwardCount);
-  if (reverses.empty() || p.Npairs <= 0) {
+  if (reverses.empty() || kept <= 0) {
     progress.set(forwardCount);
     return table;
   }
@@ -167,6 +168,65 @@ std::optional<BestPairTable> pairCandidates(const Candidates& forwards, const Ca
     }
   }
   return table;
+}
+
+// Where a primer's 3' end lies: a forward primer's pos is its 5' base, a reverse primer's its
+// rightmost one.
+std::int64_t threePrimeEnd(const PrimerClass& primer, bool forward) {
+  const auto length = std::ssize(primer.seq);
+  return forward ? primer.pos + length - 1 : primer.pos - length + 1;
+}
+
+// Of `ranked` (best first), each pair whose forward and reverse 3' ends both lie at least
+// `distance` bases from those of every pair kept before it, up to `wanted` pairs.
+std::vector<PairSlot> distinctPairs(const std::vector<PairSlot>& ranked, const Candidates& forwards,
+                                    const Candidates& reverses, std::int64_t distance,
+                                    std::int64_t wanted) {
+  std::vector<PairSlot> kept;
+  const auto near = [&](std::int64_t a, std::int64_t b) { return std::abs(a - b) < distance; };
+  for (const PairSlot& pair : ranked) {
+    if (std::ssize(kept) >= wanted) break;
+    const std::int64_t forwardEnd = threePrimeEnd(forwards[pair.forwardIndex], true);
+    const std::int64_t reverseEnd = threePrimeEnd(reverses[pair.reverseIndex], false);
+    const bool close = std::ranges::any_of(kept, [&](const PairSlot& better) {
+      return near(forwardEnd, threePrimeEnd(forwards[better.forwardIndex], true)) ||
+             near(reverseEnd, threePrimeEnd(reverses[better.reverseIndex], false));
+    });
+    if (!close) kept.push_back(pair);
+  }
+  return kept;
+}
+
+// The most pairs ranked to find distinct ones (the table of ranked pairs is kept sorted by
+// insertion: beyond this it would crawl); past it, the distinct pairs among them are all
+// there is to show.
+constexpr std::int64_t kMostPairsRanked = 100'000;
+
+// The Npairs best pairs, or with a 3'-end distance the Npairs best distinct ones. Whether a
+// pair is distinct depends on the better pairs kept, so the pairs are ranked first: among the
+// best K, the distinct ones are those of the whole ranking as far as they go, and K grows
+// until Npairs of them are found or every pair is ranked.
+std::optional<std::vector<PairSlot>> bestPairs(const Candidates& forwards,
+                                               const Candidates& reverses,
+                                               const DesignParameters& p,
+                                               const DesignContext& context, TaskProgress& progress,
+                                               WorkerTeam& team) {
+  if (p.minThreePrimeDistance <= 0) {
+    auto table = pairCandidates(forwards, reverses, p, p.Npairs, context, progress, team);
+    if (!table) return std::nullopt;
+    return table->slots();
+  }
+  for (std::int64_t ranked = 8 * p.Npairs;; ranked *= 8) {
+    ranked = std::min(ranked, kMostPairsRanked);
+    auto table = pairCandidates(forwards, reverses, p, ranked, context, progress, team);
+    if (!table) return std::nullopt;
+    std::vector<PairSlot> kept =
+        distinctPairs(table->slots(), forwards, reverses, p.minThreePrimeDistance, p.Npairs);
+    const bool everyPairRanked = std::ssize(table->slots()) < ranked;
+    if (std::ssize(kept) >= p.Npairs || everyPairRanked || ranked == kMostPairsRanked) {
+      return kept;
+    }
+  }
 }
 
 std::string foundLine(const LocalizedTexts& texts, std::size_t count, std::string_view separator,
@@ -278,9 +338,9 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
   }
 
   tellPhase(options, DesignPhase::PrimerPairs, result);
-  const auto table = pairCandidates(result.PrimerF, result.PrimerB, p, context, progress, team);
-  if (!table) return std::nullopt;
-  for (const PairSlot& slot : table->slots()) {
+  const auto slots = bestPairs(result.PrimerF, result.PrimerB, p, context, progress, team);
+  if (!slots) return std::nullopt;
+  for (const PairSlot& slot : *slots) {
     const PrimerClass& forward = result.PrimerF[slot.forwardIndex];
     const PrimerClass& reverse = result.PrimerB[slot.reverseIndex];
     addPair({forward, reverse, reverse.pos - forward.pos + 1, slot.score}, result);

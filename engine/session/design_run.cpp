@@ -37,6 +37,8 @@ void checkDesignRun(const DesignRunSettings& settings, const QualitySettings& qu
   requireSettingWithin(p.dTM, kTmDifferenceRange, "The Tm difference");
   requireSettingWithin(p.Npairs, kKeptPairsRange, "The number of pairs kept");
   requireSettingWithin(p.GCclamp, kGCClampRange, "The GC clamp");
+  requireSettingWithin(p.minThreePrimeDistance, kThreePrimeDistanceRange,
+                       "The distance between the pairs' 3' ends");
   if (p.OnlyLowercaseAttheEndOption) {
     requireSettingWithin(p.LowerCaseAtEndXvalue, kLowerCaseEndRange, "The lower-case 3' end");
   }

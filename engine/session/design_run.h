@@ -33,6 +33,7 @@ inline constexpr IntegerRange kTmDifferenceRange{0, 100};
 // The table of best pairs is kept sorted by insertion: beyond this it would crawl.
 inline constexpr IntegerRange kKeptPairsRange{1, 100'000};
 inline constexpr IntegerRange kGCClampRange{0, 100};
+inline constexpr IntegerRange kThreePrimeDistanceRange{0, 1000};
 inline constexpr IntegerRange kLowerCaseEndRange{1, 100};
 
 // Throws UserError naming the first setting that cannot be used, on a target of

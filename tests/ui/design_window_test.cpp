@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,33 @@ TEST_F(DesignWindowTest, ASearchOnASmallTargetListsItsPairs) {
   EXPECT_FALSE(window_->PushButton1->isEnabled());
   window_->Event_Activate();
   EXPECT_TRUE(window_->PushButton1->isEnabled());
+}
+
+// The distance between 3' ends reaches the search: no two rows then share a forward 3' end
+// closer than it, unlike a search without it on the same target.
+TEST_F(DesignWindowTest, DistinctPairsKeepTheirThreePrimeEndsApart) {
+  const auto forwardEnds = [this] {
+    std::vector<int> ends;
+    for (int row = 0; row < window_->ListBox1->rowCount(); ++row) {
+      ends.push_back(std::stoi(cell(row, 1)) + static_cast<int>(cell(row, 0).size()) - 1);
+    }
+    return ends;
+  };
+  const auto closest = [](std::vector<int> ends) {
+    std::sort(ends.begin(), ends.end());
+    int least = std::numeric_limits<int>::max();
+    for (std::size_t at = 1; at < ends.size(); ++at)
+      least = std::min(least, ends[at] - ends[at - 1]);
+    return least;
+  };
+  searchAndWait();
+  ASSERT_GT(window_->ListBox1->rowCount(), 2);
+  EXPECT_LT(closest(forwardEnds()), 10);
+  window_->DistinctPairsField->setText("10");
+  window_->Event_Activate();
+  searchAndWait();
+  ASSERT_GT(window_->ListBox1->rowCount(), 1) << window_->SearchPrimersInfos->text().toStdString();
+  EXPECT_GE(closest(forwardEnds()), 10);
 }
 
 // Coming to the front while the worker runs must leave Find and the criteria disabled: a

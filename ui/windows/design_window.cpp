@@ -147,6 +147,9 @@ void DesignWindow::build() {
   GCclampField = numberField(0, 2, 32);
   GCclampField->setText("0");
   PairNumberField = numberField(1, 999, 40);
+  DistinctPairsField = numberField(0, 1000, 40);
+  DistinctPairsField->setText("0");
+  DistinctPairsField->setToolTip(text("HDistinctPairs"));
   auto* lengths = new QHBoxLayout;
   lengths->addWidget(LminField);
   lengths->addWidget(LmaxEditField);
@@ -155,7 +158,8 @@ void DesignWindow::build() {
   int row = 1;
   for (const auto& [key, field] :
        {std::pair{"LdeltaTM", dTMField}, std::pair{"LMinPrimerQuality", QminField},
-        std::pair{"LGCClamp", GCclampField}, std::pair{"TNombrePaires", PairNumberField}}) {
+        std::pair{"LGCClamp", GCclampField}, std::pair{"TNombrePaires", PairNumberField},
+        std::pair{"LDistinctPairs", DistinctPairsField}}) {
     generalGrid->addWidget(new QLabel(text(key)), row, 0);
     generalGrid->addWidget(field, row++, 1, Qt::AlignRight);
   }
@@ -298,8 +302,8 @@ void DesignWindow::build() {
   setMinimumSize(layout->totalMinimumSize().width(), 480);
   resize(std::max(780, minimumWidth()), 640);
 
-  for (NumberRangeEditField* field :
-       {LminField, LmaxEditField, dTMField, QminField, PairNumberField, GCclampField}) {
+  for (NumberRangeEditField* field : {LminField, LmaxEditField, dTMField, QminField,
+                                      PairNumberField, GCclampField, DistinctPairsField}) {
     connect(field, &QLineEdit::textChanged, this, [this] { fieldChanged(true); });
   }
   // Changing a primer length no longer fits the selection's zones.
@@ -436,6 +440,7 @@ DesignParameters DesignWindow::parameters() const {
   p.Qmin = QminField->valueWithinRange();
   p.GCclamp = GCclampField->valueWithinRange();
   p.Npairs = PairNumberField->valueWithinRange();
+  p.minThreePrimeDistance = DistinctPairsField->valueWithinRange();
   p.xFmin = xFminEditField->value();
   p.xFmax = xFmaxEditField->value();
   p.xBmin = xBminEditField->value();

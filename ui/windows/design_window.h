@@ -113,6 +113,8 @@ class DesignWindow : public QWidget {
   NumberRangeEditField* QminField = nullptr;
   NumberRangeEditField* GCclampField = nullptr;
   NumberRangeEditField* PairNumberField = nullptr;
+  // The least distance between the 3' ends of kept pairs; 0 keeps every pair.
+  NumberRangeEditField* DistinctPairsField = nullptr;
   NumberRangeEditField* xFminEditField = nullptr;
   NumberRangeEditField* xFmaxEditField = nullptr;
   NumberRangeEditField* xBminEditField = nullptr;

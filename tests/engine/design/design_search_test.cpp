@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/analysis/amplicon_penalty.h"
@@ -131,6 +134,53 @@ TEST(DesignSearch, AgreesWithThePlainDoubleLoopOnARealTargetWithAnyNumberOfThrea
       EXPECT_EQ(seqs(result.PrimerF), seqs(expected.forwards)) << threads << " threads";
       EXPECT_EQ(seqs(result.PrimerB), seqs(expected.reverses)) << threads << " threads";
       EXPECT_EQ(result.FoundPrimers, expected.rows) << threads << " threads";
+    }
+  }
+}
+
+// With a distance between 3' ends, the rows are those a greedy walk down the whole ranking of
+// the plain double loop keeps: each pair whose forward and reverse 3' ends both lie at least
+// that far from those of every pair kept before it. Few pairs wanted and many pairs close
+// together make the search rank deeper than its first try.
+TEST(DesignSearch, DistinctPairsAreTheGreedyChoiceDownTheWholeRanking) {
+  const DesignTestTarget target(DesignTestTarget::mitochondrion().substr(0, 350));
+  DesignParameters every;
+  every.Npairs = 1'000'000;
+  every.dTM = 4;
+  every.Qmin = 90;
+  every.LAmpMin = 150;
+  every.LAmpMax = 250;
+  const ReferenceResult ranking = referenceSearch(every, target);
+  ASSERT_GT(ranking.rows.size(), 200u);
+  const auto threePrimeEnds = [](const std::string& row) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream fields(row);
+    while (std::getline(fields, cell, '\t')) cells.push_back(cell);
+    const auto forwardEnd = std::stoll(cells[1]) + std::ssize(cells[0]) - 1;
+    const auto reverseEnd = std::stoll(cells[5]) - std::ssize(cells[4]) + 1;
+    return std::pair{forwardEnd, reverseEnd};
+  };
+  for (const std::int64_t distance : {1, 5, 30}) {
+    for (const std::int64_t wanted : {3, 12}) {
+      std::vector<std::string> expected;
+      std::vector<std::pair<std::int64_t, std::int64_t>> kept;
+      for (const std::string& row : ranking.rows) {
+        if (std::ssize(expected) >= wanted) break;
+        const auto [forwardEnd, reverseEnd] = threePrimeEnds(row);
+        const bool close = std::ranges::any_of(kept, [&](const auto& better) {
+          return std::abs(forwardEnd - better.first) < distance ||
+                 std::abs(reverseEnd - better.second) < distance;
+        });
+        if (close) continue;
+        kept.emplace_back(forwardEnd, reverseEnd);
+        expected.push_back(row);
+      }
+      DesignParameters p = every;
+      p.Npairs = wanted;
+      p.minThreePrimeDistance = distance;
+      EXPECT_EQ(search(p, target, 2).FoundPrimers, expected)
+          << "distance " << distance << ", " << wanted << " pairs";
     }
   }
 }
