@@ -61,6 +61,25 @@ AmpliconCorrection primerPairPenalty(const PrimerClass& forward, const PrimerCla
           std::move(dimers.report)};
 }
 
+std::size_t PrimerPairJudge::primerOf(const std::string& sequence) {
+  const auto [known, added] = known_.try_emplace(sequence, primers_.size());
+  if (added) primers_.emplace_back(sequence, settings_.DegAnalysisLimit);
+  return known->second;
+}
+
+std::int64_t PrimerPairJudge::penalty(const PrimerClass& forward, const PrimerClass& reverse) {
+  const std::size_t f = primerOf(forward.seq);
+  const std::size_t b = primerOf(reverse.seq);
+  const std::uint64_t pair = (static_cast<std::uint64_t>(f) << 32) | b;
+  auto dimers = dimerScores_.find(pair);
+  if (dimers == dimerScores_.end()) {
+    dimers = dimerScores_
+                 .emplace(pair, endPrimerDimerScore(primers_[f], primers_[b], settings_, tables_))
+                 .first;
+  }
+  return kPointsPerUnit * std::abs(forward.TM - reverse.TM) + dimers->second;
+}
+
 AmpliconCorrection PrimerPairAmpliconCorrectionScore(
     const PrimerClass& forward, const PrimerClass& reverse, const TargetCompositionProfile& profile,
     const QualitySettings& settings, const ScoringTables& tables, std::string_view nameF,

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "engine/analysis/end_dimers.h"
 #include "engine/analysis/quality_settings.h"
 #include "engine/analysis/target_profile.h"
 #include "engine/hybridisation/scoring_tables.h"
@@ -57,5 +60,27 @@ std::int64_t compositionPenalty(const CompositionSums& sums, const QualitySettin
 AmpliconCorrection primerPairPenalty(const PrimerClass& forward, const PrimerClass& reverse,
                                      const QualitySettings& settings, const ScoringTables& tables,
                                      std::string_view nameF = {}, std::string_view nameB = {});
+
+// primerPairPenalty's score for the many pairs of one PCR run's products: each primer sequence
+// is made ready for the end-dimer check once, and each pair of sequences checked once, whatever
+// the Tm of its matches. Keeps views of `settings` and `tables`. Not safe to share between
+// threads.
+class PrimerPairJudge {
+ public:
+  PrimerPairJudge(const QualitySettings& settings, const ScoringTables& tables)
+      : settings_(settings), tables_(tables) {}
+
+  // primerPairPenalty(forward, reverse, settings, tables).score.
+  std::int64_t penalty(const PrimerClass& forward, const PrimerClass& reverse);
+
+ private:
+  std::size_t primerOf(const std::string& sequence);
+
+  const QualitySettings& settings_;
+  const ScoringTables& tables_;
+  std::unordered_map<std::string, std::size_t> known_;  // sequence to its place in primers_
+  std::vector<DimerPrimer> primers_;
+  std::unordered_map<std::uint64_t, std::int64_t> dimerScores_;  // by pair of places
+};
 
 }  // namespace quillon

@@ -127,9 +127,54 @@ EndDimerResult EndPrimerDimerMatch(std::string_view primerA, std::string_view pr
 
 std::int64_t endPrimerDimerScore(std::string_view primerA, std::string_view primerB,
                                  const QualitySettings& settings, const ScoringTables& tables) {
-  PassContext context{settings, tables, 0, nullptr};
-  analyse(primerA, primerB, {}, {}, context);
-  return context.best;
+  const std::int64_t limit = settings.DegAnalysisLimit;
+  return endPrimerDimerScore(DimerPrimer(primerA, limit), DimerPrimer(primerB, limit), settings,
+                             tables);
+}
+
+DimerPrimer::DimerPrimer(std::string_view sequence, std::int64_t degAnalysisLimit)
+    : sequence_(sequence),
+      upper_(upperCase(sequence)),
+      complement_(complement(sequence)),
+      complementUpper_(upperCase(complement_)),
+      tooDegenerate_(getdegeneracy(sequence, degAnalysisLimit) > degAnalysisLimit) {
+  if (tooDegenerate_) return;
+  const auto length = std::ssize(sequence);
+  for (std::int64_t i = std::max<std::int64_t>(1, length - kSeedRegion + 1);
+       i <= length - kSeedLength + 1; ++i) {
+    seeds_.push_back(
+        {i, ResolveDegeneratePrimer(sequence.substr(static_cast<std::size_t>(i - 1),
+                                                    static_cast<std::size_t>(kSeedLength)),
+                                    degAnalysisLimit)});
+  }
+}
+
+std::int64_t endPrimerDimerScore(const DimerPrimer& primerA, const DimerPrimer& primerB,
+                                 const QualitySettings& settings, const ScoringTables& tables) {
+  std::int64_t best = 0;
+  // One direction: the 3' end of x against y, as runPass scores it.
+  const auto pass = [&](const DimerPrimer& x, const DimerPrimer& y) {
+    const auto length = std::ssize(x.sequence_);
+    std::vector<std::int64_t> evaluated;
+    for (const DimerPrimer::Seed& seed : x.seeds_) {
+      for (std::size_t v = 1; v < seed.variants.size(); ++v) {
+        const std::string& variant = seed.variants[v];
+        for (auto found = y.complementUpper_.find(variant); found != std::string::npos;
+             found = y.complementUpper_.find(variant, found + 1)) {
+          const std::int64_t offset = static_cast<std::int64_t>(found) + 1 - seed.position + 1;
+          if (std::find(evaluated.begin(), evaluated.end(), offset) != evaluated.end()) continue;
+          evaluated.push_back(offset);
+          const ScoreClass score = matchQuality_v5(
+              x.sequence_, siteAt(y.complement_, offset, length), kDimerPrimingLength, tables);
+          if (score.ANS >= settings.EndPrimerCutOffScore) best = std::max(best, score.ANS);
+        }
+      }
+    }
+  };
+  if (primerA.tooDegenerate_) return best;
+  pass(primerA, primerB);
+  if (primerA.upper_ != primerB.upper_ && !primerB.tooDegenerate_) pass(primerB, primerA);
+  return best;
 }
 
 std::string CheckDimerMain(std::span<const NamedPrimer> primers, const QualitySettings& settings,

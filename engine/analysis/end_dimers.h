@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/analysis/quality_settings.h"
 #include "engine/hybridisation/scoring_tables.h"
@@ -29,6 +30,36 @@ EndDimerResult EndPrimerDimerMatch(std::string_view primerA, std::string_view pr
 
 // The score alone, without building the report (the rating and the design search).
 std::int64_t endPrimerDimerScore(std::string_view primerA, std::string_view primerB,
+                                 const QualitySettings& settings, const ScoringTables& tables);
+
+// A primer made ready for many end-dimer scores: what a pairing reads of it (its 3' seeds
+// resolved into plain variants, its complement in upper case, its variant count) is worked out
+// once rather than for every partner. Ready for one degeneracy limit, the settings' it is scored
+// with.
+class DimerPrimer {
+ public:
+  DimerPrimer(std::string_view sequence, std::int64_t degAnalysisLimit);
+
+ private:
+  friend std::int64_t endPrimerDimerScore(const DimerPrimer& primerA, const DimerPrimer& primerB,
+                                          const QualitySettings& settings,
+                                          const ScoringTables& tables);
+  // The plain variants of the 4-letter window at a 1-based position of the 3' end.
+  struct Seed {
+    std::int64_t position = 0;
+    std::vector<std::string> variants;
+  };
+
+  std::string sequence_;
+  std::string upper_;
+  std::string complement_;       // facing another primer's 3' end, in the primer's own case
+  std::string complementUpper_;  // where the other's seeds are looked for
+  bool tooDegenerate_ = false;   // more variants than the limit: ends any analysis it leads
+  std::vector<Seed> seeds_;
+};
+
+// endPrimerDimerScore of two ready primers.
+std::int64_t endPrimerDimerScore(const DimerPrimer& primerA, const DimerPrimer& primerB,
                                  const QualitySettings& settings, const ScoringTables& tables);
 
 // A primer of the list as the check-dimers command sees it.

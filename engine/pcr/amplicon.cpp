@@ -196,6 +196,7 @@ void scoreAmplicons(std::span<AmplificationClass> amplicons,
                     const ScoringTables& tables) {
   using PairKey = std::tuple<std::string, std::string, std::int64_t, std::int64_t>;
   std::map<PairKey, std::int64_t> pairPenalties;
+  PrimerPairJudge judge(settings, tables);
   std::size_t runStart = 0;
   while (runStart < amplicons.size()) {
     const std::int64_t forwardIndex = amplicons[runStart].PrimerF;
@@ -208,7 +209,7 @@ void scoreAmplicons(std::span<AmplificationClass> amplicons,
       const PairKey key{f.seq, b.seq, f.TM, b.TM};
       auto known = pairPenalties.find(key);
       if (known == pairPenalties.end()) {
-        known = pairPenalties.emplace(key, primerPairPenalty(f, b, settings, tables).score).first;
+        known = pairPenalties.emplace(key, judge.penalty(f, b)).first;
       }
       const std::int64_t penalty =
           known->second +
@@ -291,6 +292,7 @@ void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std
   const PrimerKinds primers = primerKindsOf(matches);
   const auto kindCount = static_cast<std::uint64_t>(primers.kinds.size());
   std::unordered_map<std::uint64_t, std::int64_t> pairPenalties;
+  PrimerPairJudge judge(settings, tables);
   pairMatches(matches, reverses, limit, target, [&](AmplificationClass amplicon) {
     if (progress != nullptr) progress->set(amplicon.PrimerF);
     if (wanted && !wanted(amplicon)) return;
@@ -302,9 +304,7 @@ void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std
     if (known == pairPenalties.end()) {
       const PrimerClass& forward = primers.kinds[static_cast<std::size_t>(f.kind)];
       const PrimerClass& reverse = primers.kinds[static_cast<std::size_t>(b.kind)];
-      known =
-          pairPenalties.emplace(key, primerPairPenalty(forward, reverse, settings, tables).score)
-              .first;
+      known = pairPenalties.emplace(key, judge.penalty(forward, reverse)).first;
     }
     const std::int64_t reverseStart =
         matches[static_cast<std::size_t>(amplicon.PrimerB - 1)].targetStartMatch;

@@ -17,11 +17,12 @@ std::string upperCase(std::string_view text) {
 IndexedTarget::IndexedTarget(std::string_view targetText)
     : upper_(upperCase(targetText)), gc_(upper_) {}
 
-const SeedIndex* IndexedTarget::seedIndex(int seedSize, const TaskProgress* progress) {
+const SeedIndex* IndexedTarget::seedIndex(int seedSize, const TaskProgress* progress,
+                                          unsigned threads) {
   const std::lock_guard lock(mutex_);
   auto found = indexes_.find(seedSize);
   if (found != indexes_.end()) return found->second.get();
-  std::unique_ptr<SeedIndex> index = SeedIndex::build(upper_, seedSize, progress);
+  std::unique_ptr<SeedIndex> index = SeedIndex::build(upper_, seedSize, progress, threads);
   if (index == nullptr) return nullptr;
   return indexes_.emplace(seedSize, std::move(index)).first->second.get();
 }

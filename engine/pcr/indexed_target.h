@@ -29,9 +29,10 @@ class IndexedTarget {
     return gc_.count(offset, length);
   }
 
-  // The index of `seedSize`, built on first use; null when `progress` asks for cancellation
-  // while it is being built. Safe to call from several threads.
-  const SeedIndex* seedIndex(int seedSize, const TaskProgress* progress = nullptr);
+  // The index of `seedSize`, built on first use on `threads` threads; null when `progress` asks
+  // for cancellation while it is being built. Safe to call from several threads.
+  const SeedIndex* seedIndex(int seedSize, const TaskProgress* progress = nullptr,
+                             unsigned threads = 1);
 
   // Bytes held by the indexes built so far.
   std::size_t indexBytes() const;

@@ -235,7 +235,8 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
   if (progress != nullptr) progress->start(progressBefore + primerCount);
   QueueAssembler assembler(primerCount, settings, progress, progressBefore, result);
   try {
-    const SeedIndex* seeds = target.seedIndex(static_cast<int>(result.seedSize), progress);
+    const SeedIndex* seeds = target.seedIndex(static_cast<int>(result.seedSize), progress,
+                                              workerThreadCount(settings.threads));
     if (seeds == nullptr) {
       assembler.stop(SearchStop::Cancelled);
     } else {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/tasks/task_progress.h"
+#include "engine/tasks/worker_team.h"
 
 namespace quillon {
 
@@ -18,13 +19,14 @@ namespace quillon {
 // what a byte search for a plain seed gives. Built once per target and seed size.
 class SeedIndex {
  public:
-  // The index keeps a view of `target`: the text must outlive it and stay unchanged.
-  SeedIndex(std::string_view target, int seedSize);
+  // The index keeps a view of `target`: the text must outlive it and stay unchanged. The
+  // target is cut into `threads` pieces indexed at once; the index is the same for any number.
+  SeedIndex(std::string_view target, int seedSize, unsigned threads = 1);
 
   // The same, built on a worker: null when `progress` asks for cancellation before the index
   // is complete, which it checks every million bases.
   static std::unique_ptr<SeedIndex> build(std::string_view target, int seedSize,
-                                          const TaskProgress* progress);
+                                          const TaskProgress* progress, unsigned threads = 1);
 
   int seedSize() const { return seedSize_; }
   std::string_view target() const { return target_; }
@@ -45,12 +47,19 @@ class SeedIndex {
   // Bytes held by the index, for memory figures.
   std::size_t memoryBytes() const;
 
+  // The same target, seed size and entries in the same order.
+  bool operator==(const SeedIndex& other) const = default;
+
  private:
-  SeedIndex(std::string_view target, int seedSize, const TaskProgress* progress);
-  // False when cancelled.
-  bool fill(const TaskProgress* progress);
+  SeedIndex(std::string_view target, int seedSize, const TaskProgress* progress, unsigned threads);
+  // Each returns false when cancelled.
+  bool fill(const TaskProgress* progress, WorkerTeam& team);
+  // Calls visit(start, bucket) for the plain windows starting in [from, to), ascending.
+  template <typename Visit>
+  bool forEachWindow(std::int64_t from, std::int64_t to, const TaskProgress* progress,
+                     Visit&& visit) const;
   std::uint32_t bucketOf(std::string_view prefix) const;
-  bool sortBucketsBySuffix(const TaskProgress* progress);
+  bool sortBucketsBySuffix(const TaskProgress* progress, WorkerTeam& team);
 
   std::string_view target_;
   int seedSize_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/analysis/end_dimers.h"
 #include "engine/hybridisation/match_preset.h"
@@ -74,6 +76,33 @@ TEST(AmpliconPenalty, EndDimersBetweenThePrimersCountAndAreReported) {
       QualitySettings{}, tables(), "F1", "B1");
   EXPECT_EQ(correction.score, 44);
   EXPECT_TRUE(correction.report.starts_with("End Primer Dimer : F1 versus B1\n"));
+}
+
+TEST(AmpliconPenalty, JudgeOfManyPairsGivesThePenaltyOfEachPair) {
+  // Primers with and without dimers, one in two cases, one with degenerate letters, and the
+  // same letters at several Tm: the judge keeps what it learns of each sequence and pair.
+  const std::vector<PrimerClass> primers = {
+      {kForward, 1, 100, 60},
+      {kReverse, 300, 100, 58},
+      {kForward, 40, 90, 63},
+      {"TTTTTTTTTTTTGCTAGCAA", 70, 100, 55},
+      {"ttttttttttttgctagcaa", 80, 100, 55},
+      {"CCCCCCCCCCTTGCTAGCAA", 90, 100, 61},
+      {"ACGTACGTACGTACGTACGN", 100, 100, 64},
+  };
+  const QualitySettings settings;
+  PrimerPairJudge judge(settings, tables());
+  std::int64_t dimers = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (const PrimerClass& forward : primers) {
+      for (const PrimerClass& reverse : primers) {
+        const std::int64_t expected = primerPairPenalty(forward, reverse, settings, tables()).score;
+        EXPECT_EQ(judge.penalty(forward, reverse), expected) << forward.seq << " / " << reverse.seq;
+        if (expected > 5 * std::abs(forward.TM - reverse.TM)) ++dimers;
+      }
+    }
+  }
+  EXPECT_GT(dimers, 0);
 }
 
 }  // namespace

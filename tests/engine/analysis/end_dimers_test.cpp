@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/hybridisation/match_preset.h"
+#include "engine/sequence/sequence_ops.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -125,6 +127,59 @@ TEST(EndDimers, TooDegeneratePrimerEndsTheAnalysis) {
                                 QualitySettings{}, tables())
                 .score,
             100);
+}
+
+// Random primers in either case with degenerate letters, half of each pair made to anneal to
+// the other's 3' end (with a few letters changed) so that many pairings reach the cut-off.
+struct RandomPair {
+  std::string a;
+  std::string b;
+};
+
+RandomPair randomPair(std::mt19937& random) {
+  // Mostly plain letters: a primer with many degenerate ones has too many variants to analyse.
+  const auto pick = [&](std::string_view letters) {
+    return letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
+  };
+  const auto letter = [&] {
+    return random() % 16 == 0 ? pick("RYKMSWBDHVNn") : pick("ACGTACGTACGTacgt");
+  };
+  const auto primer = [&](int longest) {
+    std::string text(std::uniform_int_distribution<std::size_t>(0, longest)(random), ' ');
+    for (char& c : text) c = letter();
+    return text;
+  };
+  RandomPair pair{primer(30), primer(30)};
+  if (random() % 2 == 0) {
+    std::string facing = complement(pair.a.substr(pair.a.size() / 2));
+    for (char& c : facing) {
+      if (random() % 10 == 0) c = letter();
+    }
+    pair.b = primer(8) + facing + primer(4);
+  }
+  if (random() % 8 == 0) pair.b = pair.a;
+  return pair;
+}
+
+TEST(EndDimers, ScoreAloneEqualsTheScoreOfTheFullAnalysis) {
+  std::mt19937 random(77);
+  QualitySettings narrow;
+  narrow.DegAnalysisLimit = 4;  // many primers too degenerate: the analysis ends early
+  std::int64_t dimers = 0;
+  for (const QualitySettings& settings : {QualitySettings{}, narrow}) {
+    for (int round = 0; round < 3000; ++round) {
+      const RandomPair pair = randomPair(random);
+      const std::int64_t full =
+          EndPrimerDimerMatch(pair.a, pair.b, "A", "B", settings, tables()).score;
+      ASSERT_EQ(endPrimerDimerScore(pair.a, pair.b, settings, tables()), full)
+          << pair.a << " / " << pair.b << " limit " << settings.DegAnalysisLimit;
+      const DimerPrimer a(pair.a, settings.DegAnalysisLimit);
+      const DimerPrimer b(pair.b, settings.DegAnalysisLimit);
+      ASSERT_EQ(endPrimerDimerScore(a, b, settings, tables()), full) << pair.a << " / " << pair.b;
+      if (full > 0) ++dimers;
+    }
+  }
+  EXPECT_GT(dimers, 300) << "of 6000";  // the sweep tries pairings that count, not only empty ones
 }
 
 TEST(CheckDimers, ReportsEachPairOnceAndRefusesLongLists) {
