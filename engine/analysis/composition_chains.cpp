@@ -1,6 +1,9 @@
 #include "engine/analysis/composition_chains.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <span>
 
 namespace quillon {
 namespace {
@@ -31,40 +34,79 @@ std::vector<CompositionChains::Stretch> merged(std::vector<CompositionChains::St
 
 }  // namespace
 
-CompositionChains::CompositionChains(std::string_view target, std::vector<Stretch> stretches) {
-  CompositionMeter meter(target);
-  lastPosition_ = meter.lastPosition();
+CompositionChains::CompositionChains(std::string_view target, std::vector<Stretch> stretches,
+                                     WorkerTeam* team) {
+  lastPosition_ = std::ssize(target) - (kProfileHalfWindow + 1);
   for (const Stretch& stretch : merged(std::move(stretches), lastPosition_)) {
     Block& block = blocks_.emplace_back();
     block.from = stretch.first;
     block.windows.resize(static_cast<std::size_t>(stretch.last - stretch.first + 1));
-    meter.measure(block.from, block.windows);
-    // Step c of chain r sits at offset 21c + r; a checkpoint every 32 steps of each chain.
-    const std::int64_t chainSteps = (std::ssize(block.windows) + kStep - 1) / kStep;
-    block.checkpoints.resize(static_cast<std::size_t>((chainSteps / kCheckpointSteps + 1) * kStep));
-    std::vector<Running> running(static_cast<std::size_t>(kStep));
-    for (std::int64_t offset = 0; offset < std::ssize(block.windows); ++offset) {
-      const std::int64_t residue = offset % kStep;
-      const std::int64_t step = offset / kStep;
-      Running& sums = running[static_cast<std::size_t>(residue)];
-      if (step % kCheckpointSteps == 0) {
-        block.checkpoints[static_cast<std::size_t>(step / kCheckpointSteps * kStep + residue)] =
-            sums;
-      }
-      const CompositionWindow window = block.windows[static_cast<std::size_t>(offset)];
-      CompositionSums one;
-      one.add(window.gc, window.complexity);
-      sums.gcSum += one.gcSum;
-      sums.complexitySum += one.complexitySum;
-      sums.poor += one.poor;
+  }
+  measureBlocks(target, blocks_, team);
+  for (Block& block : blocks_) sumChains(block);
+}
+
+void CompositionChains::measureBlocks(std::string_view target, std::vector<Block>& blocks,
+                                      WorkerTeam* team) {
+  // Pieces of about a million windows: a window depends on the target alone, so a piece
+  // measured on its own gives the windows a slide over the whole block would.
+  constexpr std::int64_t kWindowsPerPiece = std::int64_t{1} << 20;
+  struct Piece {
+    Block* block;
+    std::int64_t offset;
+    std::int64_t count;
+  };
+  std::vector<Piece> pieces;
+  for (Block& block : blocks) {
+    for (std::int64_t offset = 0; offset < std::ssize(block.windows); offset += kWindowsPerPiece) {
+      pieces.push_back(
+          {&block, offset, std::min(kWindowsPerPiece, std::ssize(block.windows) - offset)});
     }
-    // A chain whose steps fill its last checkpoint exactly ends on one not written above.
-    for (std::int64_t residue = 0; residue < kStep; ++residue) {
-      const std::int64_t steps = (std::ssize(block.windows) - residue + kStep - 1) / kStep;
-      if (steps % kCheckpointSteps == 0) {
-        block.checkpoints[static_cast<std::size_t>(steps / kCheckpointSteps * kStep + residue)] =
-            running[static_cast<std::size_t>(residue)];
-      }
+  }
+  if (pieces.empty()) return;
+  std::atomic<std::size_t> next{0};
+  const std::function<void()> measureSome = [&] {
+    CompositionMeter meter(target);  // one per member: it counts as it slides
+    for (std::size_t p = next++; p < pieces.size(); p = next++) {
+      const Piece& piece = pieces[p];
+      meter.measure(piece.block->from + piece.offset,
+                    std::span(piece.block->windows)
+                        .subspan(static_cast<std::size_t>(piece.offset),
+                                 static_cast<std::size_t>(piece.count)));
+    }
+  };
+  if (team != nullptr && team->size() > 1 && pieces.size() > 1) {
+    team->runOnAll(measureSome);
+  } else {
+    measureSome();
+  }
+}
+
+void CompositionChains::sumChains(Block& block) {
+  // Step c of chain r sits at offset 21c + r; a checkpoint every 32 steps of each chain.
+  const std::int64_t chainSteps = (std::ssize(block.windows) + kStep - 1) / kStep;
+  block.checkpoints.resize(static_cast<std::size_t>((chainSteps / kCheckpointSteps + 1) * kStep));
+  std::vector<Running> running(static_cast<std::size_t>(kStep));
+  for (std::int64_t offset = 0; offset < std::ssize(block.windows); ++offset) {
+    const std::int64_t residue = offset % kStep;
+    const std::int64_t step = offset / kStep;
+    Running& sums = running[static_cast<std::size_t>(residue)];
+    if (step % kCheckpointSteps == 0) {
+      block.checkpoints[static_cast<std::size_t>(step / kCheckpointSteps * kStep + residue)] = sums;
+    }
+    const CompositionWindow window = block.windows[static_cast<std::size_t>(offset)];
+    CompositionSums one;
+    one.add(window.gc, window.complexity);
+    sums.gcSum += one.gcSum;
+    sums.complexitySum += one.complexitySum;
+    sums.poor += one.poor;
+  }
+  // A chain whose steps fill its last checkpoint exactly ends on one not written above.
+  for (std::int64_t residue = 0; residue < kStep; ++residue) {
+    const std::int64_t steps = (std::ssize(block.windows) - residue + kStep - 1) / kStep;
+    if (steps % kCheckpointSteps == 0) {
+      block.checkpoints[static_cast<std::size_t>(steps / kCheckpointSteps * kStep + residue)] =
+          running[static_cast<std::size_t>(residue)];
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/analysis/amplicon_penalty.h"
 #include "engine/analysis/target_profile.h"
+#include "engine/tasks/worker_team.h"
 
 namespace quillon {
 
@@ -24,8 +25,10 @@ class CompositionChains {
   };
 
   // Measures the windows of `stretches` on `target` (the fast upper-case copy), which need not
-  // outlive the chains.
-  CompositionChains(std::string_view target, std::vector<Stretch> stretches);
+  // outlive the chains; on the members of `team`, when given, a piece of the stretches each
+  // (the products of a genome cover most of it).
+  CompositionChains(std::string_view target, std::vector<Stretch> stretches,
+                    WorkerTeam* team = nullptr);
 
   // The sums of the windows at first, first + 21, ... up to `last`, and no further than the
   // target's last window; `first` is at least 1 and the chain lies within one stretch given.
@@ -49,6 +52,10 @@ class CompositionChains {
     std::vector<Running> checkpoints;
   };
 
+  // Writes the windows of every block.
+  static void measureBlocks(std::string_view target, std::vector<Block>& blocks, WorkerTeam* team);
+  // Writes the checkpoints of a block whose windows are measured.
+  static void sumChains(Block& block);
   // The sums of the first `steps` windows of chain `residue` of `block`.
   static CompositionSums prefix(const Block& block, std::int64_t residue, std::int64_t steps);
 

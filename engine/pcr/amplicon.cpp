@@ -285,10 +285,10 @@ std::vector<CompositionChains::Stretch> stretchesOf(
 void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
                            const IndexedTarget& target, const QualitySettings& settings,
                            const ScoringTables& tables, const ScoredAmpliconSink& sink,
-                           const AmpliconFilter& wanted, TaskProgress* progress) {
+                           const AmpliconFilter& wanted, TaskProgress* progress, WorkerTeam* team) {
   const ReversePartners reverses(matches);
   const CompositionChains chains(target.sequence(),
-                                 stretchesOf(matches, reverses, limit, target, wanted));
+                                 stretchesOf(matches, reverses, limit, target, wanted), team);
   const PrimerKinds primers = primerKindsOf(matches);
   const auto kindCount = static_cast<std::uint64_t>(primers.kinds.size());
   std::unordered_map<std::uint64_t, std::int64_t> pairPenalties;

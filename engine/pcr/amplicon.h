@@ -96,10 +96,12 @@ using AmpliconFilter = std::function<bool(const AmplificationClass& amplicon)>;
 // no scoring nor composition; it is asked about every amplicon in order, each kept one reaching
 // `sink` before the next is asked about, and may be asked about some of them beforehand, to
 // find the stretches to measure: its answers must depend on the amplicon alone. `progress`,
-// if given, is set to the queue index of the forward match being scored.
+// if given, is set to the queue index of the forward match being scored; `team`, if given,
+// shares out the measuring of the composition.
 void forEachScoredAmplicon(std::span<const PrimerMatchQueueElement> matches, std::int64_t limit,
                            const IndexedTarget& target, const QualitySettings& settings,
                            const ScoringTables& tables, const ScoredAmpliconSink& sink,
-                           const AmpliconFilter& wanted = {}, TaskProgress* progress = nullptr);
+                           const AmpliconFilter& wanted = {}, TaskProgress* progress = nullptr,
+                           WorkerTeam* team = nullptr);
 
 }  // namespace quillon

@@ -92,8 +92,9 @@ void scoreProducts(const PcrJob& job, const TargetSnapshot& snapshot, const PcrP
       take(figures);
     }
   };
-  forEachScoredAmplicon(matches, limit, target, job.quality, *job.tables, scored, wanted,
-                        &progress);
+  WorkerTeam team(workerThreadCount(job.settings.threads));
+  forEachScoredAmplicon(matches, limit, target, job.quality, *job.tables, scored, wanted, &progress,
+                        &team);
 }
 
 JobPrimers primersOf(const PcrJob& job, const std::optional<PairRule>& rule) {

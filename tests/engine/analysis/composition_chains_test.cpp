@@ -69,6 +69,31 @@ TEST(CompositionChains, SumEveryChainWithinTheStretchesAsTheWholeProfileDoes) {
   }
 }
 
+// Measured on several threads, a piece each, a stretch longer than a piece gives the sums of
+// one slide over it.
+TEST(CompositionChains, ATeamMeasuresWhatOneThreadMeasures) {
+  std::mt19937 random(11);
+  const std::string target = randomTarget(random, 2'500'000);
+  const std::vector<CompositionChains::Stretch> stretches = {{-5, 2'400'000},
+                                                             {2'450'000, 2'600'000}};
+  WorkerTeam team(3);
+  const CompositionChains alone(target, stretches);
+  const CompositionChains shared(target, stretches, &team);
+  for (int query = 0; query < 2000; ++query) {
+    const auto& stretch = stretches[static_cast<std::size_t>(query % 2)];
+    const std::int64_t first =
+        std::max<std::int64_t>(1, stretch.first) + static_cast<std::int64_t>(random() % 100'000);
+    const std::int64_t last =
+        std::min(stretch.last, first + static_cast<std::int64_t>(random() % 2'000'000));
+    const CompositionSums a = alone.sums(first, last);
+    const CompositionSums b = shared.sums(first, last);
+    ASSERT_EQ(a.windows, b.windows) << first << ".." << last;
+    ASSERT_EQ(a.gcSum, b.gcSum);
+    ASSERT_EQ(a.complexitySum, b.complexitySum);
+    ASSERT_EQ(a.poor, b.poor);
+  }
+}
+
 TEST(CompositionChains, KeepOnlyTheStretchesAsked) {
   const std::string target(1'000'000, 'A');
   EXPECT_EQ(CompositionChains(target, {}).memoryBytes(), 0);
