@@ -108,11 +108,15 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$opener" || fail "xdg-open failed"
 
-[ ! -e "$lock" ] || fail "quillon left the list locked"
-preferences=$(ls "$XDG_CONFIG_HOME"/quillon/* 2>/dev/null | head -1)
-[ -n "$preferences" ] || fail "no preferences in $XDG_CONFIG_HOME/quillon"
-grep -q "my primers.qpl" "$preferences" || fail "the recent lists in $preferences lack the list"
-echo "Opened through xdg-open, quit, remembered in $preferences"
+# Quillon gone (HOW it ended): the list unlocked, and remembered among the recent lists.
+expect_list_released_and_remembered() {
+  [ ! -e "$lock" ] || fail "quillon left the list locked ($1)"
+  preferences=$(ls "$XDG_CONFIG_HOME"/quillon/* 2>/dev/null | head -1)
+  [ -n "$preferences" ] || fail "no preferences in $XDG_CONFIG_HOME/quillon ($1)"
+  grep -q "my primers.qpl" "$preferences" || fail "the recent lists lack the list ($1)"
+  echo "Ended by $1, the list remembered in $preferences"
+}
+expect_list_released_and_remembered "Ctrl+Q after xdg-open"
 
 # Ended from outside instead (a logout, a kill): no question can be asked, but the list's lock
 # is released and the recent lists are written all the same.
@@ -126,8 +130,4 @@ done
 [ -e "$lock" ] || { kill -TERM "$pid" 2>/dev/null || true; fail "quillon did not open '$list'"; }
 kill -TERM "$pid"
 wait "$pid" || fail "quillon ended with status $? on SIGTERM"
-[ ! -e "$lock" ] || fail "quillon left the list locked on SIGTERM"
-preferences=$(ls "$XDG_CONFIG_HOME"/quillon/* 2>/dev/null | head -1)
-[ -n "$preferences" ] || fail "no preferences written on SIGTERM"
-grep -q "my primers.qpl" "$preferences" || fail "the recent lists lack the list after SIGTERM"
-echo "Ended by SIGTERM, remembered in $preferences"
+expect_list_released_and_remembered SIGTERM
