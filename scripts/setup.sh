@@ -9,9 +9,10 @@ QUILLON_PACKAGES=(
 )
 # What only ./test needs: Snakemake runs the workflow of workflow/ in its test, and ipcress
 # (package exonerate), an established exact PCR search, is what a test compares products
-# with. ./run leaves them out (Snakemake brings a whole Python stack the application never
-# uses).
-QUILLON_TEST_PACKAGES=(snakemake exonerate)
+# with; oligotm (package primer3) is what a test compares melting temperatures under reaction
+# conditions with. ./run leaves them out (Snakemake brings a whole Python stack the
+# application never uses).
+QUILLON_TEST_PACKAGES=(snakemake exonerate primer3)
 
 quillon_install_missing() {
   local missing=()
