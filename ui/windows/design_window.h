@@ -25,6 +25,7 @@ namespace quillon::ui {
 class AppState;
 class HeavyTaskTimer;
 class ProgressWindow;
+class ReactionConditionsFields;
 
 // The conflict colour of a zone or amplicon length field.
 inline constexpr QRgb kConflictColour = qRgb(255, 43, 55);
@@ -113,6 +114,8 @@ class DesignWindow : public QWidget {
   NumberRangeEditField* QminField = nullptr;
   NumberRangeEditField* GCclampField = nullptr;
   NumberRangeEditField* PairNumberField = nullptr;
+  // The lab's reaction conditions: a preference, which the window edits in place.
+  ReactionConditionsFields* conditionsFields = nullptr;
   NumberRangeEditField* xFminEditField = nullptr;
   NumberRangeEditField* xFmaxEditField = nullptr;
   NumberRangeEditField* xBminEditField = nullptr;
@@ -150,6 +153,9 @@ class DesignWindow : public QWidget {
   void changeResultFontSize(int step);
 
  protected:
+  // Refuses conditions that leave no cation; stores others in the preferences and the
+  // workspace, which the next search takes.
+  void storeConditions(const ReactionConditions& conditions);
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
