@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "engine/sequence/number_text.h"
 #include "engine/user_error.h"
@@ -67,6 +68,14 @@ std::optional<double> readConcentration(std::string_view text) {
   return value;
 }
 
-std::string concentrationText(double value) { return numberToText(value); }
+// Fixed notation, as readConcentration reads it back: the shortest form would write a million
+// as "1e+06".
+std::string concentrationText(double value) {
+  if (!std::isfinite(value)) return numberToText(value);
+  char buffer[400];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, written.ptr);
+}
 
 }  // namespace quillon

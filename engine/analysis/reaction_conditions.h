@@ -46,7 +46,8 @@ double sodiumEquivalentMilliMolar(const ReactionConditions& conditions);
 // ".2"), blanks around allowed, no sign nor exponent; nothing for any other text.
 std::optional<double> readConcentration(std::string_view text);
 
-// The short form of a concentration for a field, a file or a message: "50", "1.5".
+// The short form of a concentration for a field, a file or a message, which
+// readConcentration reads back to the same value: "50", "1.5", "1000000".
 std::string concentrationText(double value);
 
 }  // namespace quillon

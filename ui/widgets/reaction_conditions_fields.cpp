@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <iterator>
+#include <utility>
 
 #include "ui/widgets/qt_text.h"
 

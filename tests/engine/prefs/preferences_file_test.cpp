@@ -309,6 +309,9 @@ TEST(PreferencesFile, ReactionConditionsAreReadWithTheirDefaultsAndLimits) {
     EXPECT_EQ(reading.values.Conditions, c.expected) << c.block;
     EXPECT_EQ(qualitySettingsOf(reading.values).conditions, c.expected) << c.block;
   }
+  Preferences extreme;
+  extreme.Conditions = {1000, 100, 0.05, 1e6};
+  EXPECT_EQ(read(preferencesText(extreme, "1.9.0")).values.Conditions, extreme.Conditions);
   Preferences reset = current;
   CreateStandardPref(reset);
   EXPECT_EQ(reset.Conditions, ReactionConditions{});
