@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,8 +251,10 @@ TEST_F(DesignWindowTest, ReactionConditionsAreTakenByTheSearchAndKept) {
   ASSERT_NE(monovalent, nullptr);
   ASSERT_NE(divalent, nullptr);
   EXPECT_EQ(monovalent->value(), 50.0);
+  QSignalSpy changed(window_, &DesignWindow::reactionConditionsChanged);
   monovalent->setValue(100);
   divalent->setValue(2);
+  EXPECT_EQ(changed.count(), 2);
   const ReactionConditions edited{100, 2, 0, 300};
   EXPECT_EQ(state_.preferences().Conditions, edited);
   EXPECT_TRUE(state_.preferencesChanged());
@@ -259,9 +262,11 @@ TEST_F(DesignWindowTest, ReactionConditionsAreTakenByTheSearchAndKept) {
   EXPECT_EQ(state_.workspace().qualitySettings().conditions, edited);
   EXPECT_TRUE(dialogs_.told.empty());
 
-  monovalent->setValue(0);
+  // Without Mg2+ the salt is kept; without any cation at all the last usable value stays.
   divalent->setValue(0);
-  EXPECT_EQ(state_.preferences().Conditions, edited);
+  monovalent->setValue(0);
+  EXPECT_EQ(state_.preferences().Conditions, (ReactionConditions{100, 0, 0, 300}));
+  EXPECT_EQ(changed.count(), 3);
   window_->SearchPrimers();
   EXPECT_FALSE(window_->isSearching());
   ASSERT_EQ(dialogs_.told.size(), 1u);

@@ -593,6 +593,7 @@ void DesignWindow::storeConditions(const ReactionConditions& conditions) {
   prefs.Conditions = conditions;
   state_.markPreferencesChanged();
   state_.InitialisationPrefDefinedVariables();
+  emit reactionConditionsChanged();
 }
 
 void DesignWindow::changeEvent(QEvent* event) {

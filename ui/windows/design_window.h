@@ -141,6 +141,9 @@ class DesignWindow : public QWidget {
  signals:
   // The designed primers of the chosen rows, for the primer list.
   void addToPrimerList(const std::vector<quillon::DesignedPrimerEntry>& primers);
+  // The reaction conditions of the preferences changed: the primer list's Tms are to be
+  // given again.
+  void reactionConditionsChanged();
 
  public slots:
   // Find: checks the criteria, then searches on a worker.
