@@ -20,7 +20,7 @@ struct DesignOptions {
   std::string reverseZone;
   std::string amplicon;
   std::string length;
-  QualityOptions quality;  // only --tm is offered
+  QualityOptions quality;  // only --tm and the reaction conditions are offered
   std::string dtm;
   std::string qmin;
   std::string pairs;
@@ -129,6 +129,7 @@ void addDesignCommand(CLI::App& app) {
   command->add_option("--length", options->length, "primer length, MIN-MAX (default 19-24)");
   command->add_option("--tm", options->quality.tmRange,
                       "Tm range in degrees Celsius, MIN-MAX within 40-75 (default 50-68)");
+  addConditionOptions(*command, options->quality);
   command->add_option("--dtm", options->dtm,
                       "the primers' Tm must differ by less than this (default 3)");
   command->add_option("--qmin", options->qmin, "a primer must rate above this note (default 90)");

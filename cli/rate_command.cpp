@@ -65,6 +65,7 @@ void addRateCommand(CLI::App& app) {
                       "Tm range in degrees Celsius, MIN-MAX within 40-75 (default 50-68)");
   command->add_option("--deg", options->quality.degLimit,
                       "largest number of variants analysed, 2 to 2048 (default 256)");
+  addConditionOptions(*command, options->quality);
   command->callback([options] { rate(*options); });
 }
 

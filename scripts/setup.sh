@@ -9,12 +9,13 @@ QUILLON_PACKAGES=(
 )
 # What only ./test needs: Snakemake runs the workflow of workflow/ in its test, and ipcress
 # (package exonerate), an established exact PCR search, is what a test compares products
-# with. ./run leaves them out (Snakemake brings a whole Python stack the application never
-# uses). The desktop's own tools check the desktop entry, the catalogue entry and the file
-# types; dpkg-dev computes the Debian package's dependencies; xdg-utils (with mimetype, of
-# libfile-mimeinfo-perl, which tells it a file's type) and xdotool open a primer list as a
-# desktop would and quit Quillon afterwards.
-QUILLON_TEST_PACKAGES=(snakemake exonerate
+# with; oligotm (package primer3) is what a test compares melting temperatures under reaction
+# conditions with. ./run leaves them out (Snakemake brings a whole Python stack the
+# application never uses). The desktop's own tools check the desktop entry, the catalogue
+# entry and the file types; dpkg-dev computes the Debian package's dependencies; xdg-utils
+# (with mimetype, of libfile-mimeinfo-perl, which tells it a file's type) and xdotool open a
+# primer list as a desktop would and quit Quillon afterwards.
+QUILLON_TEST_PACKAGES=(snakemake exonerate primer3
   desktop-file-utils appstream shared-mime-info dpkg-dev
   xdg-utils libfile-mimeinfo-perl xdotool)
 

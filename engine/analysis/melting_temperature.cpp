@@ -27,12 +27,32 @@ constexpr NearestNeighbourStep kSteps[4][4] = {
 constexpr NearestNeighbourStep kTerminalAT{2.3, 4.1};
 constexpr NearestNeighbourStep kTerminalGC{0.1, -2.8};
 
-// Fixed conditions of the model.
+// The default reaction conditions as the model takes them: 50 mM of monovalent salt, and a
+// quarter of the 300 nM of each strand, as two strands that are not self-complementary
+// anneal.
 constexpr double kSaltMolar = 0.05;
 constexpr double kStrandMolar = 7.5e-8;
 constexpr double kGasConstant = 1.987;  // cal/(K*mol)
 constexpr double kSaltPerStep = 0.368;
 constexpr double kKelvinOffset = 273.15;
+
+// The logarithms through which the conditions enter the model.
+struct ConditionTerms {
+  double saltLog = 0.0;    // ln of the Na+ equivalent, molar
+  double saltLog10 = 0.0;  // the same in base 10, for the GC formula
+  double strandLog = 0.0;  // ln of a strand's concentration over 4, molar
+};
+
+ConditionTerms termsOf(const ReactionConditions& conditions) {
+  // The defaults take the very constants every earlier figure was computed with (the general
+  // sum gives the same doubles: 50 / 1000 and 300 / 4e9 round to 0.05 and 7.5e-8), and cost
+  // no logarithm at run time.
+  if (conditions == ReactionConditions{}) {
+    return {std::log(kSaltMolar), std::log10(kSaltMolar), std::log(kStrandMolar)};
+  }
+  const double saltMolar = sodiumEquivalentMilliMolar(conditions) / 1000.0;
+  return {std::log(saltMolar), std::log10(saltMolar), std::log(conditions.oligoNanoMolar / 4e9)};
+}
 
 int plainIndex(char letter) {
   const auto found = std::string_view("ACGT").find(
@@ -51,7 +71,7 @@ NearestNeighbourStep terminalOf(char letter) {
                                                                             : kTerminalGC;
 }
 
-float nearestNeighbourTm(std::string_view variant) {
+float nearestNeighbourTm(std::string_view variant, const ConditionTerms& terms) {
   const auto length = std::ssize(variant);
   float deltaH = 0.0f;
   float deltaS = 0.0f;
@@ -66,31 +86,32 @@ float nearestNeighbourTm(std::string_view variant) {
   add(terminalOf(variant.front()));
   add(terminalOf(variant.back()));
   const double entropy = static_cast<double>(deltaS) +
-                         kSaltPerStep * static_cast<double>(length - 1) * std::log(kSaltMolar) +
-                         kGasConstant * std::log(kStrandMolar);
+                         kSaltPerStep * static_cast<double>(length - 1) * terms.saltLog +
+                         kGasConstant * terms.strandLog;
   return static_cast<float>(1000.0 * static_cast<double>(deltaH) / entropy - kKelvinOffset);
 }
 
-float gcFormula(float gcPercent, std::int64_t length) {
-  return static_cast<float>(81.5 + 16.6 * std::log10(kSaltMolar) +
-                            0.41 * static_cast<double>(gcPercent) -
+// The Na+ equivalent stands for the salt here too: Mg2+ stabilises a long product as it
+// stabilises a primer.
+float gcFormula(float gcPercent, std::int64_t length, const ConditionTerms& terms) {
+  return static_cast<float>(81.5 + 16.6 * terms.saltLog10 + 0.41 * static_cast<double>(gcPercent) -
                             675.0 / static_cast<double>(length));
 }
 
 // Products too long for the nearest-neighbour sum.
-float gcFormulaTm(std::string_view variant) {
-  return gcFormula(GCcomposition(variant), std::ssize(variant));
+float gcFormulaTm(std::string_view variant, const ConditionTerms& terms) {
+  return gcFormula(GCcomposition(variant), std::ssize(variant), terms);
 }
 
-float variantTm(std::string_view variant) {
-  if (std::ssize(variant) > kLongestNearestNeighbour) return gcFormulaTm(variant);
-  return nearestNeighbourTm(variant);
+float variantTm(std::string_view variant, const ConditionTerms& terms) {
+  if (std::ssize(variant) > kLongestNearestNeighbour) return gcFormulaTm(variant, terms);
+  return nearestNeighbourTm(variant, terms);
 }
 
 }  // namespace
 
-float gcFormulaTm(std::int64_t gcCount, std::int64_t length) {
-  return gcFormula(GCpercentOf(gcCount, length), length);
+float gcFormulaTm(std::int64_t gcCount, std::int64_t length, const ReactionConditions& conditions) {
+  return gcFormula(GCpercentOf(gcCount, length), length, termsOf(conditions));
 }
 
 NearestNeighbourStep nearestNeighbourStep(char first, char second) {
@@ -121,15 +142,17 @@ void checkTmSequence(std::string_view sequence) {
   checkOligoLength(sequence);
 }
 
-float TMmethodNN(std::string_view sequence, bool resolveDegenerate, std::int64_t degAnalysisLimit) {
+float TMmethodNN(std::string_view sequence, bool resolveDegenerate, std::int64_t degAnalysisLimit,
+                 const ReactionConditions& conditions) {
   if (sequence.empty()) return 0.0f;
-  if (!resolveDegenerate) return variantTm(sequence);
+  const ConditionTerms terms = termsOf(conditions);
+  if (!resolveDegenerate) return variantTm(sequence, terms);
 
   if (getdegeneracy(sequence, degAnalysisLimit) > degAnalysisLimit) return -1.0f;
   const std::vector<std::string> variants = ResolveDegeneratePrimer(sequence, degAnalysisLimit);
   float sum = 0.0f;
   for (std::size_t v = 1; v < variants.size(); ++v) {
-    sum = static_cast<float>(static_cast<double>(sum) + variantTm(variants[v]));
+    sum = static_cast<float>(static_cast<double>(sum) + variantTm(variants[v], terms));
   }
   return static_cast<float>(static_cast<double>(sum) / static_cast<double>(variants.size() - 1));
 }

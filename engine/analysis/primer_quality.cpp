@@ -152,10 +152,13 @@ PrimerQuality NewPrimerQuality(std::string_view sequence, const QualitySettings&
   if (getdegeneracy(moiety, 1) > 1) {
     return {degenerateText(moiety, settings.texts), "", settings.texts.Undefined};
   }
-  const float tm = TMmethodNN(moiety, false, settings.DegAnalysisLimit);
+  const float tm = TMmethodNN(moiety, false, settings.DegAnalysisLimit, settings.conditions);
   std::string tmText = roundedText(tm);
   if (moiety.size() != sequence.size()) {
-    tmText += "(" + roundedText(TMmethodNN(sequence, true, settings.DegAnalysisLimit)) + ")";
+    tmText +=
+        "(" +
+        roundedText(TMmethodNN(sequence, true, settings.DegAnalysisLimit, settings.conditions)) +
+        ")";
   }
   const auto gc = static_cast<std::int64_t>(GCcomposition(moiety));
   const Criteria criteria = rate(sequence, tm, gc, settings, tables);

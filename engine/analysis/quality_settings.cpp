@@ -26,6 +26,7 @@ void checkQualitySettings(const QualitySettings& settings) {
                     std::to_string(kLargestDegAnalysisLimit) + " variants (got " +
                     std::to_string(settings.DegAnalysisLimit) + ").");
   }
+  checkReactionConditions(settings.conditions);
 }
 
 }  // namespace quillon

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/analysis/reaction_conditions.h"
 #include "engine/texts/quality_texts.h"
 
 namespace quillon {
 
-// The thresholds of primer analysis. The preferences give the ranges and the degeneracy
-// limit; the two cut-offs are fixed. Defaults are those of fresh preferences.
+// The thresholds of primer analysis and the reaction the melting temperatures are given for.
+// The preferences give the ranges, the degeneracy limit and the conditions; the two cut-offs
+// are fixed. Defaults are those of fresh preferences.
 struct QualitySettings {
   std::int64_t GCmin = 40;  // percent
   std::int64_t GCmax = 60;
@@ -18,6 +20,7 @@ struct QualitySettings {
   // End-dimer score that costs nothing; lowest score of a pairing that counts as a dimer.
   std::int64_t EndPrimerCutOffScore = 10;
   std::int64_t PrimerDimerCutOffScore = 16;
+  ReactionConditions conditions;
   QualityTexts texts;
 };
 
@@ -26,8 +29,8 @@ struct QualitySettings {
 inline constexpr std::int64_t kLargestDegAnalysisLimit = 2048;
 
 // Throws UserError naming the first setting that cannot be used: an empty or reversed
-// range, a GC range outside 0-100 %, or a degeneracy limit below 1 (which would leave every
-// primer unanalysed) or above kLargestDegAnalysisLimit.
+// range, a GC range outside 0-100 %, a degeneracy limit below 1 (which would leave every
+// primer unanalysed) or above kLargestDegAnalysisLimit, or unusable reaction conditions.
 void checkQualitySettings(const QualitySettings& settings);
 
 }  // namespace quillon

@@ -50,7 +50,8 @@ std::optional<PrimerClass> rateCandidate(std::string_view seq, std::int64_t pos,
                                          const QualitySettings& settings,
                                          const ScoringTables& tables) {
   if (!isPlainDNA(seq) || failsLowerCaseOptions(seq, parameters)) return std::nullopt;
-  const auto tm = static_cast<std::int64_t>(TMmethodNN(seq, false, settings.DegAnalysisLimit));
+  const auto tm = static_cast<std::int64_t>(
+      TMmethodNN(seq, false, settings.DegAnalysisLimit, settings.conditions));
   if (tm > settings.TMmax || tm < settings.TMmin) return std::nullopt;
   if (!GCclampIsOK(seq, parameters.GCclamp)) return std::nullopt;
   const std::int64_t quality = PassPrimerQuality(seq, static_cast<float>(tm), settings, tables);

@@ -90,7 +90,8 @@ std::optional<DesignSearchPlan> checkImposedPair(
 }  // namespace
 
 std::int64_t imposedPrimerTm(std::string_view primer, const QualitySettings& settings) {
-  const float tm = TMmethodNN(threePrimeMoiety(primer), true, settings.DegAnalysisLimit);
+  const float tm =
+      TMmethodNN(threePrimeMoiety(primer), true, settings.DegAnalysisLimit, settings.conditions);
   return std::lround(static_cast<double>(tm));
 }
 

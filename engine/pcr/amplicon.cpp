@@ -123,24 +123,25 @@ std::vector<AmplificationClass> CreateAmplifiedSequence(
 }
 
 float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
-                    const PrimerMatchQueueElement& reverse, const IndexedTarget& target) {
+                    const PrimerMatchQueueElement& reverse, const IndexedTarget& target,
+                    const ReactionConditions& conditions) {
   if (amplicon.TA > 0.0f) return amplicon.TA;
   return annealingTemperature(amplicon, std::min(wholeDegrees(forward), wholeDegrees(reverse)),
-                              target);
+                              target, conditions);
 }
 
 std::int64_t matchTmDegrees(const PrimerMatchQueueElement& match) { return wholeDegrees(match); }
 
 float annealingTemperature(AmplificationClass& amplicon, std::int64_t lowerPrimerTm,
-                           const IndexedTarget& target) {
+                           const IndexedTarget& target, const ReactionConditions& conditions) {
   if (amplicon.TA > 0.0f) return amplicon.TA;
   // The product's Tm: nearest-neighbour up to 100 nucleotides, the GC formula above, which
   // only needs the product's G and C.
   const std::string_view product = ampliconProduct(target.sequence(), amplicon);
   const auto productTm = static_cast<std::int64_t>(
       std::ssize(product) > kLongestNearestNeighbour
-          ? gcFormulaTm(productGC(target, amplicon), std::ssize(product))
-          : TMmethodNN(product, false, QualitySettings{}.DegAnalysisLimit));
+          ? gcFormulaTm(productGC(target, amplicon), std::ssize(product), conditions)
+          : TMmethodNN(product, false, QualitySettings{}.DegAnalysisLimit, conditions));
   amplicon.TA = static_cast<float>(std::round(0.34 * static_cast<double>(lowerPrimerTm) +
                                               0.46 * static_cast<double>(productTm)));
   return amplicon.TA;

@@ -51,9 +51,10 @@ std::vector<AmplificationClass> CreateAmplifiedSequence(
     const IndexedTarget& target);
 
 // The suggested annealing temperature (Chavali et al. 2005): 0.34 x the lower primer Tm +
-// 0.46 x the product's Tm, rounded; computed once and kept in TA.
+// 0.46 x the product's Tm under `conditions`, rounded; computed once and kept in TA.
 float TAcalculation(AmplificationClass& amplicon, const PrimerMatchQueueElement& forward,
-                    const PrimerMatchQueueElement& reverse, const IndexedTarget& target);
+                    const PrimerMatchQueueElement& reverse, const IndexedTarget& target,
+                    const ReactionConditions& conditions = {});
 
 // The whole degrees of a match's Tm, as its view shows them, which the figures of its products
 // take. Reading them once per match spares a batch run the Tm text of every product.
@@ -61,7 +62,7 @@ std::int64_t matchTmDegrees(const PrimerMatchQueueElement& match);
 
 // TAcalculation for a product whose lower primer Tm (matchTmDegrees) is already known.
 float annealingTemperature(AmplificationClass& amplicon, std::int64_t lowerPrimerTm,
-                           const IndexedTarget& target);
+                           const IndexedTarget& target, const ReactionConditions& conditions = {});
 
 // The amplification score: the mean of the two match scores after the pair's penalty (Tm gap,
 // end dimers, product composition), also kept in AmpliconScore. It may fall below 0.

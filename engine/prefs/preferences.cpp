@@ -25,6 +25,7 @@ void CreateStandardPref(Preferences& preferences) {
   preferences.TMmin = standard.TMmin;
   preferences.TMmax = standard.TMmax;
   preferences.DegAnalysisLimit = standard.DegAnalysisLimit;
+  preferences.Conditions = standard.Conditions;
   preferences.PrimerListBoxColumnWidths = standard.PrimerListBoxColumnWidths;
 }
 
@@ -63,6 +64,7 @@ QualitySettings qualitySettingsOf(const Preferences& preferences) {
   settings.TMmin = preferences.TMmin;
   settings.TMmax = preferences.TMmax;
   settings.DegAnalysisLimit = preferences.DegAnalysisLimit;
+  settings.conditions = preferences.Conditions;
   return settings;
 }
 

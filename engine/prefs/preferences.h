@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/analysis/quality_settings.h"
+#include "engine/analysis/reaction_conditions.h"
 #include "engine/hybridisation/match_preset.h"
 
 namespace quillon {
@@ -91,6 +92,8 @@ struct Preferences {
   std::int64_t TMmin = 50;  // degrees Celsius
   std::int64_t TMmax = 68;
   std::int64_t DegAnalysisLimit = 256;
+  // The reaction the melting temperatures are given for (limits in reaction_conditions.h).
+  ReactionConditions Conditions;
   // Weak matches are reported only for primers that also match strongly.
   bool WeakMatchOption = false;
   // A click on a primer of the map brings the information panel to the front.
@@ -108,8 +111,8 @@ struct Preferences {
 
 // Resets what the "Default values" button resets: the match presets (replaced, never
 // appended to, so repeated resets keep exactly the three standard ones) with "Smart"
-// chosen, the analysis thresholds and the column widths. Saving is the caller's: see
-// SavePrefFile.
+// chosen, the analysis thresholds, the reaction conditions and the column widths. Saving is the
+// caller's: see SavePrefFile.
 void CreateStandardPref(Preferences& preferences);
 
 // Repairs the presets so that a preset is always active: the standard presets with "Smart"
@@ -125,8 +128,8 @@ const MATCH_preset& chosenPreset(const Preferences& preferences);
 // under other ranges: GCmin/GCmax/TMmin/TMmax, e.g. "40/60/50/68".
 std::string QualityparametersAsString(const Preferences& preferences);
 
-// The thresholds of primer analysis taken from the preferences (the two dimer cut-offs are
-// fixed and keep their defaults).
+// The thresholds of primer analysis and the reaction conditions taken from the preferences
+// (the two dimer cut-offs are fixed and keep their defaults).
 QualitySettings qualitySettingsOf(const Preferences& preferences);
 
 // Records a primer list just saved or opened as the most recent one: an earlier entry for

@@ -19,7 +19,8 @@ namespace quillon {
 //     </preset>...<default_preset>0</default_preset></Match_presets>
 //   <EndPrimerDimerLength>3</EndPrimerDimerLength><GCmin>40</GCmin><GCmax>60</GCmax>
 //   <TMmin>50</TMmin><TMmax>68</TMmax><DegAnalysisLimit>256</DegAnalysisLimit>
-//   <WeakMatchOption>false</WeakMatchOption>
+//   <WeakMatchOption>false</WeakMatchOption><ReactionConditions><Monovalent>20</Monovalent>
+//     <Divalent>1.5</Divalent><dNTP>0.2</dNTP><Oligo>250</Oligo></ReactionConditions>
 //   <RecentPrimerList>/a.qpl<NextItem>/b.qpl</RecentPrimerList><HelpTag>1</HelpTag>
 //   <PrimerLengthMin>19</PrimerLengthMin><PrimerLengthMax>24</PrimerLengthMax><dTM>3</dTM>
 //   <Qmin>90</Qmin><PairNumber>100</PairNumber><MainWindowBounds>10,20,800,600
@@ -31,7 +32,8 @@ namespace quillon {
 //   </CustomMenuShortCuts><REfile>/path/enzymes.qrl</REfile>
 //   <UserfontSizes><element>Infos:14</element>...</UserfontSizes>
 // PrimerFile, MainWindowBounds, bdlg, bench, REfile and UserfontSizes are written only when
-// they hold something. Texts are escaped as in primer list files, so that a path or a
+// they hold something, ReactionConditions only when they are not the defaults (concentrations
+// in mM, the oligo's in nM). Texts are escaped as in primer list files, so that a path or a
 // comment can never hold a tag or the "<NextItem>" separator.
 
 // Files written before this version hold settings that no longer apply: reading one ends

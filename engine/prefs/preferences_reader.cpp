@@ -175,6 +175,31 @@ void readThresholds(const Tagged& file, Preferences& values) {
                 values.DegAnalysisLimit);
 }
 
+// Each value takes its default when missing or unreadable and is brought inside its limits;
+// conditions that leave no cation at all (a hand-edited file) are the defaults, so that no
+// melting temperature is ever computed without salt.
+double readConcentrationEntry(const Tagged& block, std::string_view tag, ConcentrationLimits limits,
+                              double standard) {
+  const auto value = entry(block, tag);
+  const auto read = value ? readConcentration(value->text) : std::nullopt;
+  return read ? std::clamp(*read, limits.min, limits.max) : standard;
+}
+
+void readConditions(const Tagged& file, Preferences& values) {
+  const ReactionConditions standard;
+  values.Conditions = standard;
+  const auto block = entry(file, "ReactionConditions");
+  if (!block) return;
+  ReactionConditions& c = values.Conditions;
+  c.monovalentMilliMolar = readConcentrationEntry(*block, "Monovalent", kMonovalentLimits,
+                                                  standard.monovalentMilliMolar);
+  c.divalentMilliMolar =
+      readConcentrationEntry(*block, "Divalent", kDivalentLimits, standard.divalentMilliMolar);
+  c.dntpMilliMolar = readConcentrationEntry(*block, "dNTP", kDntpLimits, standard.dntpMilliMolar);
+  c.oligoNanoMolar = readConcentrationEntry(*block, "Oligo", kOligoLimits, standard.oligoNanoMolar);
+  if (sodiumEquivalentMilliMolar(c) <= 0.0) c = standard;
+}
+
 void readDesignDefaults(const Tagged& file, Preferences& values) {
   for (auto [tag, value] :
        {std::pair{"PrimerLengthMin", &values.PrimerLengthMin},
@@ -293,6 +318,7 @@ PreferencesReading readPreferences(std::string_view text, const Preferences& cur
   if (options.loadRecent) readRecentPrimerLists(file, reading, options);
   readPresets(file, reading);
   readThresholds(file, values);
+  readConditions(file, values);
   readFlags(file, values);
   readDesignDefaults(file, values);
   readWindow(file, reading);

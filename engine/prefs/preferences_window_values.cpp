@@ -13,6 +13,7 @@ PreferencesWindowValues windowValuesOf(const Preferences& p) {
           p.TMmax,
           p.DegAnalysisLimit,
           p.EndPrimerDimerLength,
+          p.Conditions,
           p.WeakMatchOption,
           p.AutomaticInfoPanel,
           p.Pref_Presets,
@@ -31,6 +32,7 @@ void restoreWindowValues(Preferences& p, const PreferencesWindowValues& v) {
   p.TMmax = v.TMmax;
   p.DegAnalysisLimit = v.DegAnalysisLimit;
   p.EndPrimerDimerLength = v.EndPrimerDimerLength;
+  p.Conditions = v.Conditions;
   p.WeakMatchOption = v.WeakMatchOption;
   p.AutomaticInfoPanel = v.AutomaticInfoPanel;
   p.Pref_Presets = v.Pref_Presets;

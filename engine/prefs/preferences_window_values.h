@@ -25,6 +25,7 @@ struct PreferencesWindowValues {
   std::int64_t TMmax = 0;
   std::int64_t DegAnalysisLimit = 0;
   std::int64_t EndPrimerDimerLength = 0;
+  ReactionConditions Conditions;
   bool WeakMatchOption = false;
   bool AutomaticInfoPanel = false;
   std::vector<MATCH_preset> Pref_Presets;

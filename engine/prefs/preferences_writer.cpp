@@ -35,6 +35,18 @@ std::string thresholdEntries(const Preferences& preferences) {
          XMLentry("WeakMatchOption", preferences.WeakMatchOption ? "true" : "false");
 }
 
+// Written only when they differ from the defaults: a file of someone who never set them stays
+// as it was, and reads the same in any version.
+std::string conditionsEntry(const Preferences& preferences) {
+  const ReactionConditions& c = preferences.Conditions;
+  if (c == ReactionConditions{}) return {};
+  return XMLentry("ReactionConditions",
+                  XMLentry("Monovalent", concentrationText(c.monovalentMilliMolar)) +
+                      XMLentry("Divalent", concentrationText(c.divalentMilliMolar)) +
+                      XMLentry("dNTP", concentrationText(c.dntpMilliMolar)) +
+                      XMLentry("Oligo", concentrationText(c.oligoNanoMolar)));
+}
+
 std::string recentEntry(const Preferences& preferences) {
   std::string recent;
   for (const std::string& reference : preferences.RecentPrimerList) {
@@ -92,6 +104,7 @@ std::string preferencesText(const Preferences& preferences, std::string_view app
   }
   text += presetsEntry(preferences);
   text += thresholdEntries(preferences);
+  text += conditionsEntry(preferences);
   text += recentEntry(preferences);
   text += XMLentry("HelpTag", flag(preferences.HelpTagIsActive));
   text += designEntries(preferences);

@@ -97,7 +97,8 @@ std::optional<std::int64_t> PcrResults::ampliconScore(std::int64_t index) {
 
 float PcrResults::annealingTemperature(std::int64_t index) {
   AmplificationClass& a = mutableAmplicon(index);
-  return TAcalculation(a, forwardOf(a), reverseOf(a), *inputs_.target->indexed);
+  return TAcalculation(a, forwardOf(a), reverseOf(a), *inputs_.target->indexed,
+                       inputs_.quality.conditions);
 }
 
 bool PcrResults::profileArrived(std::shared_ptr<const TargetSnapshot> target) {

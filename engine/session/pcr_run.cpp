@@ -37,7 +37,7 @@ std::vector<MatchFacts> factsOf(std::span<const PrimerMatchQueueElement> matches
 // names rather than allocating them anew.
 void setFigures(PcrAmplicon& figures, AmplificationClass& amplicon,
                 std::span<const PrimerMatchQueueElement> matches, std::span<const MatchFacts> facts,
-                const IndexedTarget& target) {
+                const IndexedTarget& target, const ReactionConditions& conditions) {
   const auto forward = static_cast<std::size_t>(amplicon.PrimerF - 1);
   const auto reverse = static_cast<std::size_t>(amplicon.PrimerB - 1);
   figures.forwardId = matches[forward].PrimerID;
@@ -49,7 +49,7 @@ void setFigures(PcrAmplicon& figures, AmplificationClass& amplicon,
   figures.size = amplicon.size();
   figures.gcPercent = amplicon.GCpercent;
   figures.annealingTm = static_cast<std::int64_t>(annealingTemperature(
-      amplicon, std::min(facts[forward].tmDegrees, facts[reverse].tmDegrees), target));
+      amplicon, std::min(facts[forward].tmDegrees, facts[reverse].tmDegrees), target, conditions));
   figures.score = amplicon.AmpliconScore;
   figures.forwardMismatches = facts[forward].mismatches;
   figures.reverseMismatches = facts[reverse].mismatches;
@@ -82,7 +82,7 @@ void scoreProducts(const PcrJob& job, const TargetSnapshot& snapshot, const PcrP
   const auto wanted = [&](const AmplificationClass& found) { return selection.keeps(found, uses); };
   const auto scored = [&](const AmplificationClass& amplicon) {
     AmplificationClass measured = amplicon;
-    setFigures(figures, measured, matches, facts, target);
+    setFigures(figures, measured, matches, facts, target, job.quality.conditions);
     if (rule == nullptr) {
       take(figures);
       return;

@@ -72,14 +72,55 @@ TEST(CliScore, PrintsScoreAndAlignment) {
   EXPECT_EQ(runCli("score ACGTACGTACGTACGT ' CGTACGTACGTACGT'").out.substr(0, 3), "94\t");
 }
 
+TEST(CliTm, ReactionConditionsAreOptionsWithTheirDefaultsInTheHelp) {
+  const std::string primer = " GGCATCAGTTCAGGAACCTTAGCA";
+  const CliRun standard = runCli("tm" + primer);
+  EXPECT_EQ(runCli("tm --na 50 --mg 0 --dntp 0 --oligo 300" + primer).out, standard.out);
+  EXPECT_EQ(runCli("tm --na 50.0 --mg 1 --dntp 1" + primer).out, standard.out);
+  EXPECT_EQ(runCli("tm --na 20 --mg 1.5 --dntp 0.2 --oligo 250" + primer).out,
+            "#sequence\ttm\nGGCATCAGTTCAGGAACCTTAGCA\t64.64\n");
+  const CliRun rated = runCli("rate --na 20 --mg 1.5 --dntp 0.2 --oligo 250" + primer);
+  EXPECT_EQ(rated.status, 0) << rated.err;
+  EXPECT_NE(rated.out.find("\t65\t"), std::string::npos) << rated.out;
+  for (const char* command : {"tm", "rate", "design"}) {
+    const std::string help = runCli(std::string(command) + " --help").out;
+    for (const char* text : {"--na", "mM, 0 to 1000 (default 50)", "--mg", "(default 0)", "--dntp",
+                             "--oligo", "nM, 0.01 to 1000000 (default 300)"}) {
+      EXPECT_NE(help.find(text), std::string::npos) << command << ": " << text;
+    }
+  }
+  const CliRun refused = runCli("tm --na 0 --mg 0.5 --dntp 0.8" + primer);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err,
+            "quillon-cli: Without monovalent cations, the Mg2+ (0.5 mM) must exceed the dNTP "
+            "(0.8 mM) that binds it, or no cation is left for the melting temperature.\n");
+}
+
 TEST(CliInput, BadInputGetsOneLineAndStatusTwo) {
   for (const char* arguments :
-       {"tm", "tm ''", "tm 123", "tm A", "rate A", "rate --gc 60-40 ACGT", "rate --tm 50to60 ACGT",
-        "rate --deg 0 ACGT", "rate --deg 2049 ACGT",
-        "rate --deg 9223372036854775807 NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", "dimers ACGT",
-        "dimers ACGT ''", "score ACGT", "score ACGT 'AC-T'", "score --priming -5 ACGT ACGT",
+       {"tm",
+        "tm ''",
+        "tm 123",
+        "tm A",
+        "rate A",
+        "rate --gc 60-40 ACGT",
+        "rate --tm 50to60 ACGT",
+        "rate --deg 0 ACGT",
+        "rate --deg 2049 ACGT",
+        "rate --deg 9223372036854775807 NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN",
+        "dimers ACGT",
+        "dimers ACGT ''",
+        "score ACGT",
+        "score ACGT 'AC-T'",
+        "score --priming -5 ACGT ACGT",
         "score --priming 21 ACGTACGTACGTACGTACGT ACGTACGTACGTACGTACGT",
-        "score ACGTACGTAC ACGTACGTAC"}) {
+        "score ACGTACGTAC ACGTACGTAC",
+        "tm --na 1e3 ACGTACGT",
+        "tm --oligo 0 ACGTACGT",
+        "tm --mg 101 ACGTACGT",
+        "tm --dntp=-1 ACGTACGT",
+        "rate --na 0 ACGTACGT",
+        "rate --na abc ACGTACGT"}) {
     const CliRun run = runCli(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_TRUE(run.out.empty()) << arguments;

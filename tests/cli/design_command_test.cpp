@@ -122,6 +122,25 @@ TEST(CliDesign, AnImposedPrimerPairsWithTheOtherStrand) {
             "the choosen parameters.)\n");
 }
 
+// The Tm of every candidate is taken under the reaction conditions: more salt raises it, so the
+// same Tm range keeps other primers, each printed with the Tm the conditions give it.
+TEST(CliDesign, ReactionConditionsGiveTheTmsThePrimersAreChosenBy) {
+  const CliRun standard = runCli(kMito + "--pairs 5");
+  const CliRun salty = runCli(kMito + "--pairs 5 --na 200 --mg 2 --dntp 0.5");
+  ASSERT_EQ(salty.status, 0) << salty.err;
+  EXPECT_EQ(runCli(kMito + "--pairs 5 --na 50 --mg 0 --dntp 0 --oligo 300").out, standard.out);
+  EXPECT_NE(salty.out, standard.out);
+  ASSERT_EQ(rows(salty).size(), 5u);
+  for (const std::vector<std::string>& row : rows(salty)) {
+    const CliRun tm = runCli("tm --na 200 --mg 2 --dntp 0.5 " + row[0]);
+    const std::string shown = linesOf(tm.out).at(1);
+    // The design's Tm is the whole degrees of the one tm prints.
+    EXPECT_EQ(row[2],
+              std::to_string(static_cast<long>(std::stod(shown.substr(shown.find('\t') + 1)))))
+        << row[0];
+  }
+}
+
 TEST(CliDesign, BadOptionsAreRefusedWithOneLine) {
   const char* bad[] = {
       "--length 0-20",
@@ -134,6 +153,10 @@ TEST(CliDesign, BadOptionsAreRefusedWithOneLine) {
       "--no-lowercase --lowercase-end 2",
       "--forward ACGTACGTACGTACGTACGT --reverse ACGTACGTACGTACGTACGT",
       "--forward ACGTNACGTACGTACGTACG",
+      "--na 0",
+      "--oligo 0",
+      "--mg 1,5",
+      "--dntp 2 --mg 1 --na 0",
   };
   for (const char* options : bad) {
     const CliRun run = runCli(kMito + options);

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -269,6 +271,39 @@ TEST_F(DesignWindowTest, QuittingDuringASearchStopsAndAwaitsTheWorker) {
   EXPECT_FALSE(window_->isSearching());
   delete window_;  // with no worker left to write into it
   window_ = nullptr;
+}
+
+// The window edits the lab's reaction conditions, which are a preference: a search takes
+// them, the preferences keep them, and conditions without any cation are refused.
+TEST_F(DesignWindowTest, ReactionConditionsAreTakenByTheSearchAndKept) {
+  auto* monovalent = window_->findChild<QDoubleSpinBox*>("MonovalentField");
+  auto* divalent = window_->findChild<QDoubleSpinBox*>("DivalentField");
+  ASSERT_NE(monovalent, nullptr);
+  ASSERT_NE(divalent, nullptr);
+  EXPECT_EQ(monovalent->value(), 50.0);
+  QSignalSpy changed(window_, &DesignWindow::reactionConditionsChanged);
+  monovalent->setValue(100);
+  divalent->setValue(2);
+  EXPECT_EQ(changed.count(), 2);
+  const ReactionConditions edited{100, 2, 0, 300};
+  EXPECT_EQ(state_.preferences().Conditions, edited);
+  EXPECT_TRUE(state_.preferencesChanged());
+  searchAndWait();
+  EXPECT_EQ(state_.workspace().qualitySettings().conditions, edited);
+  EXPECT_TRUE(dialogs_.told.empty());
+
+  // Without Mg2+ the salt is kept; without any cation at all the last usable value stays.
+  divalent->setValue(0);
+  monovalent->setValue(0);
+  EXPECT_EQ(state_.preferences().Conditions, (ReactionConditions{100, 0, 0, 300}));
+  EXPECT_EQ(changed.count(), 3);
+  window_->SearchPrimers();
+  EXPECT_FALSE(window_->isSearching());
+  ASSERT_EQ(dialogs_.told.size(), 1u);
+  EXPECT_TRUE(dialogs_.told[0].contains("cannot both be 0")) << dialogs_.told[0].toStdString();
+  // Coming to the front shows the conditions the preferences hold.
+  window_->Event_Activate();
+  EXPECT_EQ(monovalent->value(), 100.0);
 }
 
 TEST_F(DesignWindowTest, TheCriteriaReachThePreferencesAtQuitWhenChanged) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDoubleSpinBox>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -136,6 +137,42 @@ TEST_F(PreferencesWindowTest, OkRefusesRangesWhoseMinimumIsNotBelowTheMaximum) {
     window_.reject();
     EXPECT_EQ(preferences(), Preferences{});
   }
+}
+
+// The reaction conditions are edited in the quality tab: OK keeps them in the file and hands
+// them to the analyses, refuses conditions without any cation, and Cancel puts back the old.
+TEST_F(PreferencesWindowTest, ReactionConditionsAreKeptRefusedOrPutBack) {
+  const auto setConditions = [this](double monovalent, double divalent, double dntp, double oligo) {
+    const std::pair<const char*, double> values[] = {{"MonovalentField", monovalent},
+                                                     {"DivalentField", divalent},
+                                                     {"DntpField", dntp},
+                                                     {"OligoField", oligo}};
+    for (const auto& [name, value] : values) {
+      auto* field = window_.findChild<QDoubleSpinBox*>(name);
+      ASSERT_NE(field, nullptr) << name;
+      field->setValue(value);
+    }
+  };
+  window_.ShowMe();
+  EXPECT_EQ(window_.findChild<QDoubleSpinBox*>("OligoField")->value(), 300.0);
+  setConditions(20, 1.5, 0.2, 250);
+  window_.accept();
+  const ReactionConditions buffer{20, 1.5, 0.2, 250};
+  EXPECT_EQ(preferences().Conditions, buffer);
+  EXPECT_EQ(state_.workspace().qualitySettings().conditions, buffer);
+  EXPECT_EQ(LoadPref(state_.preferencesFile()).values.Conditions, buffer);
+
+  window_.ShowMe();
+  setConditions(0, 0.5, 0.8, 250);
+  dialogs_.told.clear();
+  window_.accept();
+  ASSERT_EQ(dialogs_.told.size(), 1u);
+  EXPECT_TRUE(dialogs_.told[0].startsWith("Without monovalent cations"))
+      << dialogs_.told[0].toStdString();
+  EXPECT_TRUE(window_.isVisible());
+  window_.reject();
+  EXPECT_EQ(preferences().Conditions, buffer);
+  EXPECT_EQ(state_.workspace().qualitySettings().conditions, buffer);
 }
 
 TEST_F(PreferencesWindowTest, NumberFieldsStayWithinTheirRangeWhateverTheWay) {

@@ -16,6 +16,8 @@ void MainWindow::showDesignWindow() {
                                       [this] { return targetSelection(); }};
     designWindow_ = new DesignWindow(state_, std::move(target), this);
     connect(designWindow_, &DesignWindow::addToPrimerList, this, &MainWindow::addDesignedPrimers);
+    connect(designWindow_, &DesignWindow::reactionConditionsChanged, this,
+            &MainWindow::applyConfirmedPreferences);
     windowMenu_->track(designWindow_);
   }
   designWindow_->show();

@@ -30,6 +30,7 @@
 #include "ui/app/app_state.h"
 #include "ui/tasks/heavy_task_timer.h"
 #include "ui/tasks/progress_window.h"
+#include "ui/widgets/reaction_conditions_fields.h"
 
 namespace quillon::ui {
 
@@ -121,6 +122,7 @@ DesignWindow::DesignWindow(AppState& state, TargetEditor target, QWidget* parent
   dTMField->setValue(prefs.dTM);
   QminField->setValue(prefs.Qmin);
   PairNumberField->setValue(prefs.PairNumber);
+  conditionsFields->setConditions(prefs.Conditions);
   FlagLoadingFromFile = false;
 }
 
@@ -163,6 +165,16 @@ void DesignWindow::build() {
     generalGrid->addWidget(new QLabel(text(key)), row, 0);
     generalGrid->addWidget(field, row++, 1, Qt::AlignRight);
   }
+  conditionsFields = new ReactionConditionsFields(state_.texts(), general);
+  generalGrid->addWidget(conditionsFields, row, 0, 1, 2);
+  connect(conditionsFields, &ReactionConditionsFields::conditionsEdited, this,
+          [this](const ReactionConditions& edited) {
+            // Conditions without a cation stay in the fields until a search refuses them.
+            try {
+              storeConditions(edited);
+            } catch (const UserError&) {
+            }
+          });
 
   auto* zones = new QGroupBox(this);
   auto* zoneGrid = new QGridLayout(zones);
@@ -479,6 +491,7 @@ void DesignWindow::SearchPrimers() {
   settings.parameters = parameters();
   DesignJob job;
   try {
+    storeConditions(conditionsFields->conditions());
     job = prepareDesignRun(state_.workspace(), std::move(settings));
   } catch (const UserError& refusal) {
     state_.dialogs().tell(this, QString::fromStdString(refusal.what()));
@@ -573,6 +586,16 @@ void DesignWindow::AddToPrimerList() {
                                              getAppVersionNumber(), state_.texts()));
 }
 
+void DesignWindow::storeConditions(const ReactionConditions& conditions) {
+  checkReactionConditions(conditions);
+  Preferences& prefs = state_.preferences();
+  if (prefs.Conditions == conditions) return;
+  prefs.Conditions = conditions;
+  state_.markPreferencesChanged();
+  state_.InitialisationPrefDefinedVariables();
+  emit reactionConditionsChanged();
+}
+
 void DesignWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
   QWidget::changeEvent(event);
@@ -587,6 +610,8 @@ void DesignWindow::Event_Activate() {
   } else {
     PushButton1->setEnabled(true);
   }
+  // The preferences window may have changed them meanwhile.
+  conditionsFields->setConditions(state_.preferences().Conditions);
   const auto target = state_.workspace().target();
   const std::int64_t LenSeq = target ? target->length() : 0;
   for (NumberRangeEditField* field :

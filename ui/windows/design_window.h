@@ -25,6 +25,7 @@ namespace quillon::ui {
 class AppState;
 class HeavyTaskTimer;
 class ProgressWindow;
+class ReactionConditionsFields;
 
 // The conflict colour of a zone or amplicon length field.
 inline constexpr QRgb kConflictColour = qRgb(255, 43, 55);
@@ -115,6 +116,8 @@ class DesignWindow : public QWidget {
   NumberRangeEditField* PairNumberField = nullptr;
   // The least distance between the 3' ends of kept pairs; 0 keeps every pair.
   NumberRangeEditField* DistinctPairsField = nullptr;
+  // The lab's reaction conditions: a preference, which the window edits in place.
+  ReactionConditionsFields* conditionsFields = nullptr;
   NumberRangeEditField* xFminEditField = nullptr;
   NumberRangeEditField* xFmaxEditField = nullptr;
   NumberRangeEditField* xBminEditField = nullptr;
@@ -140,6 +143,9 @@ class DesignWindow : public QWidget {
  signals:
   // The designed primers of the chosen rows, for the primer list.
   void addToPrimerList(const std::vector<quillon::DesignedPrimerEntry>& primers);
+  // The reaction conditions of the preferences changed: the primer list's Tms are to be
+  // given again.
+  void reactionConditionsChanged();
 
  public slots:
   // Find: checks the criteria, then searches on a worker.
@@ -152,6 +158,9 @@ class DesignWindow : public QWidget {
   void changeResultFontSize(int step);
 
  protected:
+  // Refuses conditions that leave no cation; stores others in the preferences and the
+  // workspace, which the next search takes.
+  void storeConditions(const ReactionConditions& conditions);
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

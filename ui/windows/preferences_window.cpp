@@ -20,17 +20,19 @@
 
 #include "engine/prefs/file_reference.h"
 #include "engine/prefs/menu_shortcut_text.h"
+#include "engine/user_error.h"
 #include "ui/app/app_state.h"
 #include "ui/app/menu_bar.h"
 #include "ui/widgets/number_range_field.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/reaction_conditions_fields.h"
 
 namespace quillon::ui {
 namespace {
 
 constexpr int kWidth = 619;
 // The window's height follows the tab: each shows only as much as its controls need.
-constexpr int kTabHeights[] = {212, 288, 326, 394};
+constexpr int kTabHeights[] = {212, 430, 326, 394};
 
 enum ShortcutColumn { kButton, kPath, kKey, kMod1, kMod2, kName, kShortcutColumns };
 
@@ -162,9 +164,16 @@ QWidget* PreferencesWindow::buildQualityTab() {
   grid->addWidget(tmMin_, 1, 1);
   grid->addWidget(new QLabel("-", page), 1, 2);
   grid->addWidget(tmMax_, 1, 3);
+  conditions_ = new ReactionConditionsFields(state_.texts(), page);
+  grid->addWidget(conditions_, 2, 0, 1, 5);
   grid->setColumnStretch(4, 1);
-  grid->setRowStretch(2, 1);
+  grid->setRowStretch(3, 1);
   Preferences& p = state_.preferences();
+  connect(conditions_, &ReactionConditionsFields::conditionsEdited, this,
+          [this](const ReactionConditions& edited) {
+            state_.preferences().Conditions = edited;
+            markEdited();
+          });
   const std::pair<NumberRangeField*, std::int64_t*> targets[] = {
       {gcMin_, &p.GCmin}, {gcMax_, &p.GCmax}, {tmMin_, &p.TMmin}, {tmMax_, &p.TMmax}};
   for (const auto& [field, value] : targets) {
@@ -282,6 +291,7 @@ void PreferencesWindow::showValues() {
   tmMin_->setValue(p.TMmin);
   tmMax_->setValue(p.TMmax);
   degLimit_->setValue(p.DegAnalysisLimit);
+  conditions_->setConditions(p.Conditions);
   endDimer_->setValue(p.EndPrimerDimerLength);
   {
     const QSignalBlocker quietWeak(weakMatch_);
@@ -337,6 +347,7 @@ void PreferencesWindow::takeFieldValues() {
   p.TMmin = tmMin_->value();
   p.TMmax = tmMax_->value();
   p.DegAnalysisLimit = degLimit_->value();
+  p.Conditions = conditions_->conditions();
   p.EndPrimerDimerLength = endDimer_->value();
   MATCH_preset& preset = p.Pref_Presets.at(static_cast<std::size_t>(p.Edited_preset));
   for (std::size_t i = 0; i < presetFields_.size(); ++i) {
@@ -350,6 +361,13 @@ void PreferencesWindow::accept() {
     state_.dialogs().tell(this,
                           state_.text(*problem == RangeProblem::GCRange ? "TGCRangeInconsistent"
                                                                         : "TTMRangeInconsistent"));
+    tabs_->setCurrentIndex(Quality);
+    return;
+  }
+  try {
+    checkReactionConditions(state_.preferences().Conditions);
+  } catch (const UserError& refusal) {
+    state_.dialogs().tell(this, qt(refusal.message()));
     tabs_->setCurrentIndex(Quality);
     return;
   }

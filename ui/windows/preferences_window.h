@@ -23,6 +23,7 @@ namespace quillon::ui {
 class AppState;
 class MainMenuBar;
 class NumberRangeField;
+class ReactionConditionsFields;
 
 // A command of the menu bar as the shortcut table offers it.
 struct MenuCommand {
@@ -111,6 +112,7 @@ class PreferencesWindow : public QDialog {
   NumberRangeField* gcMax_;
   NumberRangeField* tmMin_;
   NumberRangeField* tmMax_;
+  ReactionConditionsFields* conditions_ = nullptr;
   NumberRangeField* degLimit_;
   NumberRangeField* endDimer_;
   QCheckBox* weakMatch_;

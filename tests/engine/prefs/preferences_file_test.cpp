@@ -46,6 +46,7 @@ Preferences customised() {
   p.TMmin = 52;
   p.TMmax = 70;
   p.DegAnalysisLimit = 1024;
+  p.Conditions = {20, 1.5, 0.2, 250};
   p.WeakMatchOption = true;
   p.AutomaticInfoPanel = true;
   p.CustomMenuShortCuts = {{"openTargetMenu", "File > Open > a target sequence...", "O", "", ""},
@@ -270,6 +271,52 @@ TEST(PreferencesFile, DamagedEntriesTakeTheirDefaultsOrKeepTheCurrentValues) {
 
 // The reader must give a usable set of preferences for any bytes: every prefix of a real
 // file (a file cut short anywhere) and the file with random bytes changed.
+// Files of earlier versions have no reaction conditions, nor have those of users who kept the
+// defaults: both read the defaults. A damaged value takes its default, one beyond its limits
+// the nearest limit, and conditions without any cation are the defaults.
+TEST(PreferencesFile, ReactionConditionsAreReadWithTheirDefaultsAndLimits) {
+  const Preferences current = customised();
+  EXPECT_EQ(preferencesText(Preferences{}, "1.9.0").find("ReactionConditions"), std::string::npos);
+  const std::string written = preferencesText(current, "1.9.0");
+  EXPECT_NE(written.find("<WeakMatchOption>true</WeakMatchOption><ReactionConditions>"
+                         "<Monovalent>20</Monovalent><Divalent>1.5</Divalent><dNTP>0.2</dNTP>"
+                         "<Oligo>250</Oligo></ReactionConditions><RecentPrimerList>"),
+            std::string::npos);
+  struct Case {
+    const char* block;
+    ReactionConditions expected;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"<ReactionConditions></ReactionConditions>", {}},
+      {"<reactionconditions><MONOVALENT>100</MONOVALENT><oligo>50</oligo></reactionconditions>",
+       {100, 0, 0, 50}},
+      {"<ReactionConditions><Monovalent>x</Monovalent><Divalent>-2</Divalent><dNTP>1e3</dNTP>"
+       "<Oligo>.5</Oligo></ReactionConditions>",
+       {50, 0, 0, 0.5}},
+      {"<ReactionConditions><Monovalent>5000</Monovalent><Divalent>300</Divalent><dNTP>0.8"
+       "</dNTP><Oligo>0</Oligo></ReactionConditions>",
+       {1000, 100, 0.8, 0.01}},
+      {"<ReactionConditions><Monovalent>0</Monovalent><Divalent>2</Divalent></ReactionConditions>",
+       {0, 2, 0, 300}},
+      {"<ReactionConditions><Monovalent>0</Monovalent><Divalent>0.5</Divalent><dNTP>0.5</dNTP>"
+       "<Oligo>100</Oligo></ReactionConditions>",
+       {}},
+  };
+  for (const Case& c : cases) {
+    const PreferencesReading reading =
+        readPreferences(version("1.9.0") + "<GCmin>30</GCmin>" + c.block, current, readOptions());
+    EXPECT_EQ(reading.values.Conditions, c.expected) << c.block;
+    EXPECT_EQ(qualitySettingsOf(reading.values).conditions, c.expected) << c.block;
+  }
+  Preferences extreme;
+  extreme.Conditions = {1000, 100, 0.05, 1e6};
+  EXPECT_EQ(read(preferencesText(extreme, "1.9.0")).values.Conditions, extreme.Conditions);
+  Preferences reset = current;
+  CreateStandardPref(reset);
+  EXPECT_EQ(reset.Conditions, ReactionConditions{});
+}
+
 TEST(PreferencesFile, AnyTextReadsIntoUsablePreferences) {
   const std::string whole = preferencesText(customised(), "1.9.0");
   // What was read is usable, and is written so that it reads back the same.
@@ -278,6 +325,7 @@ TEST(PreferencesFile, AnyTextReadsIntoUsablePreferences) {
     EXPECT_NO_THROW(chosenPreset(reading.values)) << text;
     EXPECT_GE(reading.values.GCmin, 10) << text;
     EXPECT_LE(reading.values.DegAnalysisLimit, 2048) << text;
+    EXPECT_NO_THROW(checkReactionConditions(reading.values.Conditions)) << text;
     EXPECT_EQ(read(preferencesText(reading.values, "1.9.0")).values, reading.values) << text;
   };
   for (std::size_t length = 0; length <= whole.size(); ++length) {

@@ -9,10 +9,12 @@ namespace {
 
 TEST(PreferencesWindowValues, RestoringPutsBackWhatTheWindowEditedAndNothingElse) {
   Preferences preferences;
+  preferences.Conditions = {20, 1.5, 0.2, 250};
   const PreferencesWindowValues opened = windowValuesOf(preferences);
 
   // The window's own edits, "Default values" included...
   preferences.GCmin = 20;
+  preferences.Conditions.oligoNanoMolar = 50;
   preferences.Pref_Presets[1].SeedSize = 12;
   preferences.CustomMenuShortCuts.push_back({"RunPCRMenu", "PCR > Run", "F5", "", ""});
   preferences.DefaultPrimerListSaveInfo = "/elsewhere.qpl";
