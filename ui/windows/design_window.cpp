@@ -233,6 +233,8 @@ void DesignWindow::build() {
   right->addWidget(new QLabel(text("LmodifyFieldBelow")));
   right->addWidget(zones);
   right->addWidget(amplicon);
+  // The criteria on the left run taller than the zones: the zones stay at the top.
+  right->addStretch(1);
   auto* top = new QHBoxLayout;
   top->addWidget(general);
   top->addLayout(right, 1);
@@ -310,8 +312,9 @@ void DesignWindow::build() {
   layout->addWidget(ListBox1, 1);
   layout->addLayout(bottom);
   setWindowTitle(text("MDesignPrimers").remove("..."));
-  // Lower, the list would show fewer than four pairs; narrower, the criteria would be cut.
-  setMinimumSize(layout->totalMinimumSize().width(), 480);
+  // Lower, the list would show fewer than four pairs or the criteria would be squeezed;
+  // narrower, they would be cut.
+  setMinimumSize(layout->totalMinimumSize().width(), std::max(480, top->sizeHint().height() + 250));
   resize(std::max(780, minimumWidth()), 640);
 
   for (NumberRangeEditField* field : {LminField, LmaxEditField, dTMField, QminField,
