@@ -167,7 +167,9 @@ TEST(DesignSearch, DistinctPairsAreTheGreedyChoiceDownTheWholeRanking) {
       std::vector<std::pair<std::int64_t, std::int64_t>> kept;
       for (const std::string& row : ranking.rows) {
         if (std::ssize(expected) >= wanted) break;
-        const auto [forwardEnd, reverseEnd] = threePrimeEnds(row);
+        const std::pair<std::int64_t, std::int64_t> ends = threePrimeEnds(row);
+        const std::int64_t forwardEnd = ends.first;
+        const std::int64_t reverseEnd = ends.second;
         const bool close = std::ranges::any_of(kept, [&](const auto& better) {
           return std::abs(forwardEnd - better.first) < distance ||
                  std::abs(reverseEnd - better.second) < distance;
