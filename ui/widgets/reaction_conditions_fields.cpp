@@ -12,14 +12,14 @@
 namespace quillon::ui {
 namespace {
 
-struct FieldSpec {
+struct ConcentrationField {
   const char* objectName;
   const char* caption;  // text key
   ConcentrationLimits limits;
   double step;
 };
 
-constexpr FieldSpec kFields[] = {
+constexpr ConcentrationField kFields[] = {
     {"MonovalentField", "LMonovalentCations", kMonovalentLimits, 5.0},
     {"DivalentField", "LDivalentCations", kDivalentLimits, 0.5},
     {"DntpField", "LdNTPConcentration", kDntpLimits, 0.1},
@@ -47,16 +47,16 @@ ReactionConditionsFields::ReactionConditionsFields(const LocalizedTexts& texts, 
   grid->addWidget(title, 0, 0, 1, 2);
   QDoubleSpinBox** fields[] = {&monovalent_, &divalent_, &dntp_, &oligo_};
   for (std::size_t i = 0; i < std::size(kFields); ++i) {
-    const FieldSpec& spec = kFields[i];
+    const ConcentrationField& described = kFields[i];
     auto* field = new QDoubleSpinBox(this);
-    field->setObjectName(spec.objectName);
+    field->setObjectName(described.objectName);
     field->setDecimals(kDecimals);
-    field->setRange(spec.limits.min, spec.limits.max);
-    field->setSingleStep(spec.step);
+    field->setRange(described.limits.min, described.limits.max);
+    field->setSingleStep(described.step);
     field->setToolTip(defaults);
     *fields[i] = field;
     const int row = static_cast<int>(i) + 1;
-    grid->addWidget(new QLabel(qt(texts.Mulltilinguisme(spec.caption)), this), row, 0);
+    grid->addWidget(new QLabel(qt(texts.Mulltilinguisme(described.caption)), this), row, 0);
     grid->addWidget(field, row, 1);
     connect(field, &QDoubleSpinBox::valueChanged, this,
             [this] { emit conditionsEdited(conditions()); });
