@@ -31,6 +31,10 @@ struct DesignOptions {
   bool noLowerCase = false;
   std::string forwardPrimer;
   std::string reversePrimer;
+  std::string specificityGenome;
+  bool specificOnly = false;
+  std::string offTargetScore;
+  std::string offTargetLimit;
 };
 
 void readRangeInto(const std::string& text, const char* option, std::int64_t& low,
@@ -75,6 +79,16 @@ DesignRunSettings designSettings(const DesignOptions& options) {
   if (!options.reversePrimer.empty())
     p.imposedBprim = primerArgument(options.reversePrimer, "--reverse");
   settings.threads = readWholeNumber(options.threads, "--threads", kThreadCountRange);
+  SpecificitySettings& specificity = settings.specificity;
+  specificity.check = !options.specificityGenome.empty();
+  specificity.genome = options.specificityGenome;
+  specificity.specificOnly = options.specificOnly;
+  if (!options.offTargetScore.empty()) {
+    specificity.siteScoreLimit =
+        readWholeNumber(options.offTargetScore, "--off-target-score", kSiteScoreLimitRange);
+  }
+  readNumberInto(options.offTargetLimit, "--off-target-limit", kAmpliconLimitRange,
+                 specificity.productLimit);
   return settings;
 }
 
@@ -84,15 +98,37 @@ void printCompletion(const DesignParameters& p) {
             << "amplicon length: " << p.LAmpMin << "-" << p.LAmpMax << "\n";
 }
 
-void printPairs(const DesignRunResult& result) {
-  TableOutput out{"forward",         "forward_position", "forward_tm", "forward_quality",
-                  "reverse",         "reverse_position", "reverse_tm", "reverse_quality",
-                  "amplicon_length", "pair_score"};
-  for (const DesignedPair& pair : result.pairs) {
+std::vector<std::string> columnNames(bool specificityChecked) {
+  std::vector<std::string> names{"forward",         "forward_position", "forward_tm",
+                                 "forward_quality", "reverse",          "reverse_position",
+                                 "reverse_tm",      "reverse_quality",  "amplicon_length",
+                                 "pair_score"};
+  if (specificityChecked) {
+    names.insert(names.end(), {"off_target_products", "best_off_target_site", "specific"});
+  }
+  return names;
+}
+
+void printPairs(const DesignRunResult& result, bool specificityChecked) {
+  TableOutput out(columnNames(specificityChecked));
+  for (std::size_t i = 0; i < result.pairs.size(); ++i) {
+    const DesignedPair& pair = result.pairs[i];
     for (const PrimerClass* primer : {&pair.forward, &pair.reverse}) {
       out.cell(primer->seq).cell(primer->pos).cell(primer->TM).cell(primer->Quality);
     }
-    out.cell(pair.length).cell(pair.score).endRow();
+    out.cell(pair.length).cell(pair.score);
+    if (specificityChecked) {
+      const PairSpecificity& checked = result.specificity[i];
+      out.cell(checked.offTargetProducts);
+      // A pair without any other site has no score to give: "." as in BED's empty fields.
+      if (checked.bestOffTargetSite) {
+        out.cell(*checked.bestOffTargetSite);
+      } else {
+        out.cell(".");
+      }
+      out.cell(checked.specific ? "yes" : "no");
+    }
+    out.endRow();
   }
 }
 
@@ -106,7 +142,7 @@ void runDesignCommand(const DesignOptions& options) {
       runJob<DesignRunResult>([&job](TaskProgress& progress) { return runDesign(job, progress); });
   printCompletion(result.completed);
   std::cerr << result.summary;
-  printPairs(result);
+  printPairs(result, job.settings.specificity.check);
 }
 
 }  // namespace
@@ -151,6 +187,21 @@ void addDesignCommand(CLI::App& app) {
                       "impose this forward primer, 5' to 3'; with --reverse, the pair is "
                       "checked as it stands and printed with a designed pair's figures");
   command->add_option("--reverse", options->reversePrimer, "impose this reverse primer, 5' to 3'");
+  command->add_option("--specificity", options->specificityGenome,
+                      "search the pairs found as a PCR on every record of this genome file (the "
+                      "target itself to check it alone) and add three columns: the number of "
+                      "other products, the best score of another site of either primer (. for "
+                      "none) and whether the pair is specific (no other product, no other site "
+                      "above the score limit)");
+  command->add_flag("--specific-only", options->specificOnly,
+                    "with --specificity, keep only specific pairs: the best specific pairs among "
+                    "eight times the pairs asked for");
+  command->add_option("--off-target-score", options->offTargetScore,
+                      "with --specificity, a site elsewhere scoring above this makes its pair "
+                      "unspecific, 0-100 (default: the preset's strong cut-off, 80 for Smart)");
+  command->add_option("--off-target-limit", options->offTargetLimit,
+                      "with --specificity, other products up to this many bases count (default "
+                      "5000, at least the pair's own amplicon; 0 for any length)");
   command->add_option("--threads", options->threads,
                       "worker threads, at most one per core; 0 for one per core (default). The "
                       "output is the same for any number");

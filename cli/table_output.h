@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli_error.h"
 
@@ -29,16 +30,9 @@ inline void requireOutputWritten() {
 // large pieces (a run may print millions of lines); a failed write ends the run at once.
 class TableOutput {
  public:
-  explicit TableOutput(std::initializer_list<std::string_view> columns) {
-    buffer_ += '#';
-    bool first = true;
-    for (const std::string_view column : columns) {
-      if (!first) buffer_ += '\t';
-      first = false;
-      buffer_ += column;
-    }
-    buffer_ += '\n';
-  }
+  explicit TableOutput(std::initializer_list<std::string_view> columns) { writeHeader(columns); }
+  // Columns known only at run time (a command whose options add columns).
+  explicit TableOutput(const std::vector<std::string>& columns) { writeHeader(columns); }
   ~TableOutput() { flush(); }
   TableOutput(const TableOutput&) = delete;
   TableOutput& operator=(const TableOutput&) = delete;
@@ -68,6 +62,17 @@ class TableOutput {
   }
 
  private:
+  template <typename Columns>
+  void writeHeader(const Columns& columns) {
+    buffer_ += '#';
+    bool first = true;
+    for (const std::string_view column : columns) {
+      if (!first) buffer_ += '\t';
+      first = false;
+      buffer_ += column;
+    }
+    buffer_ += '\n';
+  }
   static constexpr std::size_t kFlushSize = std::size_t{1} << 20;
   std::string buffer_;
   bool rowStarted_ = false;

@@ -197,31 +197,78 @@ std::vector<PairSlot> distinctPairs(const std::vector<PairSlot>& ranked, const C
   return kept;
 }
 
-// The most pairs ranked to find distinct ones (the table of ranked pairs is kept sorted by
-// insertion: beyond this it would crawl); past it, the distinct pairs among them are all
-// there is to show.
+DesignedPair designedPair(const PairSlot& slot, const Candidates& forwards,
+                          const Candidates& reverses) {
+  const PrimerClass& forward = forwards[slot.forwardIndex];
+  const PrimerClass& reverse = reverses[slot.reverseIndex];
+  return {forward, reverse, reverse.pos - forward.pos + 1, slot.score};
+}
+
+// The ranked pairs that the judge accepts, asking it only about those it has not seen:
+// a larger ranking starts with the smaller one, so the verdicts of a round hold for the next.
+class JudgedRanking {
+ public:
+  JudgedRanking(const PairJudge& judge, const Candidates& forwards, const Candidates& reverses)
+      : judge_(judge), forwards_(forwards), reverses_(reverses) {}
+
+  // Nothing when the judge was cancelled.
+  std::optional<std::vector<PairSlot>> accepted(const std::vector<PairSlot>& ranked) {
+    if (!judge_) return ranked;
+    std::vector<DesignedPair> unseen;
+    for (std::size_t i = verdicts_.size(); i < ranked.size(); ++i) {
+      unseen.push_back(designedPair(ranked[i], forwards_, reverses_));
+    }
+    if (!unseen.empty()) {
+      std::optional<std::vector<bool>> verdicts = judge_(unseen);
+      if (!verdicts) return std::nullopt;
+      verdicts_.insert(verdicts_.end(), verdicts->begin(), verdicts->end());
+    }
+    std::vector<PairSlot> kept;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+      if (verdicts_[i]) kept.push_back(ranked[i]);
+    }
+    return kept;
+  }
+
+ private:
+  const PairJudge& judge_;
+  const Candidates& forwards_;
+  const Candidates& reverses_;
+  std::vector<bool> verdicts_;  // of the best pairs ranked so far, in rank order
+};
+
+// The most pairs ranked to find distinct or accepted ones (the table of ranked pairs is kept
+// sorted by insertion: beyond this it would crawl); past it, those among them are all there
+// is to show.
 constexpr std::int64_t kMostPairsRanked = 100'000;
 
-// The Npairs best pairs, or with a 3'-end distance the Npairs best distinct ones. Whether a
-// pair is distinct depends on the better pairs kept, so the pairs are ranked first: among the
-// best K, the distinct ones are those of the whole ranking as far as they go, and K grows
-// until Npairs of them are found or every pair is ranked.
+// The Npairs best pairs, or with a 3'-end distance or a judge the Npairs best distinct or
+// accepted ones. Whether a pair is distinct depends on the better pairs kept, so the pairs are
+// ranked first: among the best K, the pairs kept are those of the whole ranking as far as they
+// go, and K grows until Npairs of them are found or every pair is ranked.
 std::optional<std::vector<PairSlot>> bestPairs(const Candidates& forwards,
                                                const Candidates& reverses,
                                                const DesignParameters& p,
                                                const DesignContext& context, TaskProgress& progress,
-                                               WorkerTeam& team) {
-  if (p.minThreePrimeDistance <= 0) {
+                                               WorkerTeam& team, const PairJudge& judge) {
+  if (p.minThreePrimeDistance <= 0 && !judge) {
     auto table = pairCandidates(forwards, reverses, p, p.Npairs, context, progress, team);
     if (!table) return std::nullopt;
     return table->slots();
   }
+  JudgedRanking ranking(judge, forwards, reverses);
   for (std::int64_t ranked = 8 * p.Npairs;; ranked *= 8) {
     ranked = std::min(ranked, kMostPairsRanked);
     auto table = pairCandidates(forwards, reverses, p, ranked, context, progress, team);
     if (!table) return std::nullopt;
+    std::optional<std::vector<PairSlot>> accepted = ranking.accepted(table->slots());
+    if (!accepted) return std::nullopt;
     std::vector<PairSlot> kept =
-        distinctPairs(table->slots(), forwards, reverses, p.minThreePrimeDistance, p.Npairs);
+        p.minThreePrimeDistance > 0
+            ? distinctPairs(*accepted, forwards, reverses, p.minThreePrimeDistance, p.Npairs)
+            : std::vector<PairSlot>(accepted->begin(),
+                                    accepted->begin() + std::min<std::ptrdiff_t>(
+                                                            std::ssize(*accepted), p.Npairs));
     const bool everyPairRanked = std::ssize(table->slots()) < ranked;
     if (std::ssize(kept) >= p.Npairs || everyPairRanked || ranked == kMostPairsRanked) {
       return kept;
@@ -338,12 +385,11 @@ std::optional<DesignSearchResult> runDesignSearch(const DesignSearchPlan& plan,
   }
 
   tellPhase(options, DesignPhase::PrimerPairs, result);
-  const auto slots = bestPairs(result.PrimerF, result.PrimerB, p, context, progress, team);
+  const auto slots =
+      bestPairs(result.PrimerF, result.PrimerB, p, context, progress, team, options.judge);
   if (!slots) return std::nullopt;
   for (const PairSlot& slot : *slots) {
-    const PrimerClass& forward = result.PrimerF[slot.forwardIndex];
-    const PrimerClass& reverse = result.PrimerB[slot.reverseIndex];
-    addPair({forward, reverse, reverse.pos - forward.pos + 1, slot.score}, result);
+    addPair(designedPair(slot, result.PrimerF, result.PrimerB), result);
   }
   result.SearchPrimersInfosContent +=
       foundLine(texts, result.FoundPrimers.size(), "  ", "TPrimerPairs");

@@ -48,6 +48,12 @@ struct DesignSearchResult {
   std::string SearchPrimersInfosContent;
 };
 
+// Judges ranked pairs beyond the rules of the search (their specificity on a genome): told the
+// pairs it has not seen yet, best first, answers whether each may be kept; nothing when the
+// user cancelled meanwhile.
+using PairJudge =
+    std::function<std::optional<std::vector<bool>>(const std::vector<DesignedPair>& pairs)>;
+
 struct DesignRunOptions {
   // Threads that rate candidates and score pairs; 0 for every core. The result does not
   // depend on it.
@@ -55,6 +61,9 @@ struct DesignRunOptions {
   // Told when a step begins, on the worker's thread, with the summary so far (what the
   // window shows under its fields while the search goes on).
   std::function<void(DesignPhase, std::string_view summary)> onPhase;
+  // When given, only pairs it accepts are kept: the Npairs best of those, ranking more pairs
+  // as long as too few are accepted, as for distinct pairs.
+  PairJudge judge;
 };
 
 // The search of a ready plan, run on a worker: every forward candidate of the forward zone

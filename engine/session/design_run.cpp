@@ -1,6 +1,9 @@
 #include "engine/session/design_run.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -22,6 +25,65 @@ void requireOnTarget(std::int64_t low, std::int64_t high, const char* what,
                     " is past the end of the " + std::to_string(targetLength) + "-base target.");
   }
 }
+
+// The two columns a checked pair's row ends with.
+std::string specificityFields(const PairSpecificity& checked) {
+  std::string fields = "\t" + std::to_string(checked.offTargetProducts) + "\t";
+  if (checked.bestOffTargetSite) fields += std::to_string(*checked.bestOffTargetSite);
+  return fields;
+}
+
+// The specificity of every pair checked during a run, found again by its primers' places.
+class SpecificityRecord {
+ public:
+  // Checks `pairs` and tells which are specific; nothing when cancelled.
+  std::optional<std::vector<bool>> judge(const std::vector<DesignedPair>& pairs, const JobInputs& inputs,
+                                         const SpecificitySettings& settings, std::int64_t threads,
+                                         TaskProgress& progress) {
+    std::optional<std::vector<PairSpecificity>> checked =
+        checkPairSpecificity(pairs, inputs, settings, threads, progress);
+    if (!checked) return std::nullopt;
+    std::vector<bool> verdicts;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      verdicts.push_back((*checked)[i].specific);
+      byPair_.emplace(keyOf(pairs[i]), (*checked)[i]);
+    }
+    return verdicts;
+  }
+
+  const PairSpecificity& of(const DesignedPair& pair) const { return byPair_.at(keyOf(pair)); }
+
+  // "Specificity on NAME: S specific pairs of the C checked", and how many pairs the genome
+  // holds no product of, since their figures then rest on each primer's best site.
+  std::string summary(const SpecificitySettings& settings, const std::string& targetName,
+                      const LocalizedTexts& texts) const {
+    std::int64_t specific = 0;
+    std::int64_t withoutOwn = 0;
+    for (const auto& [pair, checked] : byPair_) {
+      specific += checked.specific ? 1 : 0;
+      withoutOwn += checked.ownProductFound ? 0 : 1;
+    }
+    const std::string where =
+        settings.genome.empty() ? targetName : settings.genome.filename().string();
+    std::string summary = texts.Mulltilinguisme("TSpecificityOn") + where + ": " +
+                          std::to_string(specific) + texts.Mulltilinguisme("TSpecificPairsOf") +
+                          std::to_string(byPair_.size()) +
+                          texts.Mulltilinguisme("TPairsChecked") + "\n";
+    if (withoutOwn > 0) {
+      summary +=
+          std::to_string(withoutOwn) + texts.Mulltilinguisme("TPairsWithoutOwnProduct") + "\n";
+    }
+    return summary;
+  }
+
+ private:
+  using PairKey = std::tuple<std::int64_t, std::string, std::int64_t, std::string>;
+  static PairKey keyOf(const DesignedPair& pair) {
+    return {pair.forward.pos, pair.forward.seq, pair.reverse.pos, pair.reverse.seq};
+  }
+
+  std::map<PairKey, PairSpecificity> byPair_;
+};
 
 }  // namespace
 
@@ -54,6 +116,7 @@ void checkDesignRun(const DesignRunSettings& settings, const QualitySettings& qu
   if (p.imposedFprim) requireSequence(*p.imposedFprim, "The imposed forward primer");
   if (p.imposedBprim) requireSequence(*p.imposedBprim, "The imposed reverse primer");
   requireSettingWithin(settings.threads, kThreadCountRange, "The number of threads");
+  checkSpecificitySettings(settings.specificity);
 }
 
 DesignJob prepareDesignRun(const Workspace& workspace, DesignRunSettings settings) {
@@ -90,6 +153,15 @@ TaskOutcome<DesignRunResult> runDesign(const DesignJob& job, TaskProgress& progr
   options.onPhase = [&progress, &texts](DesignPhase phase, std::string_view) {
     progress.startPhase(designPhaseLabel(phase, texts), 0);
   };
+  const SpecificitySettings& specificity = job.settings.specificity;
+  SpecificityRecord checked;
+  // A pair the user imposed is reported whatever its specificity.
+  const bool bothImposed = plan.imposedForward && plan.imposedReverse;
+  if (specificity.check && specificity.specificOnly && !bothImposed) {
+    options.judge = [&](const std::vector<DesignedPair>& pairs) -> std::optional<std::vector<bool>> {
+      return checked.judge(pairs, job, specificity, job.settings.threads, progress);
+    };
+  }
   std::optional<DesignSearchResult> found = runDesignSearch(plan, context, progress, options);
   if (!found) return TaskOutcome<DesignRunResult>::cancelled();
   DesignRunResult result;
@@ -97,6 +169,17 @@ TaskOutcome<DesignRunResult> runDesign(const DesignJob& job, TaskProgress& progr
   result.pairs = std::move(found->pairs);
   result.rows = std::move(found->FoundPrimers);
   result.summary = std::move(found->SearchPrimersInfosContent);
+  if (!specificity.check) return TaskOutcome<DesignRunResult>::done(std::move(result));
+  // Pairs only marked are checked once found; pairs kept for their specificity were checked
+  // while they were ranked.
+  if (!options.judge && !checked.judge(result.pairs, job, specificity, job.settings.threads, progress)) {
+    return TaskOutcome<DesignRunResult>::cancelled();
+  }
+  for (std::size_t i = 0; i < result.pairs.size(); ++i) {
+    result.specificity.push_back(checked.of(result.pairs[i]));
+    result.rows[i] += specificityFields(result.specificity.back());
+  }
+  result.summary += checked.summary(specificity, job.target->name, texts);
   return TaskOutcome<DesignRunResult>::done(std::move(result));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/hybridisation/match_preset.h"
 #include "engine/hybridisation/scoring_tables.h"
 #include "engine/prefs/preference_ranges.h"
+#include "engine/session/pair_specificity.h"
 #include "engine/session/workspace.h"
 #include "engine/tasks/task_outcome.h"
 #include "engine/tasks/task_progress.h"
@@ -21,6 +22,8 @@ namespace quillon {
 // What a primer pair design is asked for: the design window's fields, with their defaults.
 struct DesignRunSettings {
   DesignParameters parameters;
+  // Whether the pairs are checked for other products on the target or a genome.
+  SpecificitySettings specificity;
   // Worker threads; 0 for one per core. The result is the same for any number.
   std::int64_t threads = 0;
 };
@@ -47,6 +50,10 @@ struct DesignRunResult {
   // The best pairs, best first, and their rows (forward seq, pos, Tm, quality, reverse seq,
   // pos, Tm, quality, amplicon length, pair score).
   std::vector<DesignedPair> pairs;
+  // With a specificity check, what each pair amplifies and binds besides its own product,
+  // and its rows end with the number of other products and the best other site's score
+  // (empty when there is none).
+  std::vector<PairSpecificity> specificity;
   std::vector<std::string> rows;
   // The summary: the cautions continued past, then how many primers and pairs were found.
   std::string summary;
@@ -66,7 +73,8 @@ DesignJob prepareDesignRun(const Workspace& workspace, DesignRunSettings setting
 // cannot be used, Stopped when the user answered "Stop". Nothing is searched.
 DesignSearchPlan checkImposedPrimer(const DesignJob& job, const ShowCustomDialog& askToContinue);
 
-// Checks an imposed primer on the target, then searches. A caution about the imposed
+// Checks an imposed primer on the target, then searches; with a specificity check, the
+// pairs found are then searched as a PCR on the target or genome. A caution about the imposed
 // primer is answered "Continue" (there is no one to ask) and heads the summary; an imposed
 // primer that cannot be used fails the run. Ends as done, cancelled or failed.
 TaskOutcome<DesignRunResult> runDesign(const DesignJob& job, TaskProgress& progress);

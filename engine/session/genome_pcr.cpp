@@ -37,6 +37,13 @@ TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader
                                            const RecordProductSink& onProduct) {
   progress.startPhase("Reading the primers", 1);
   const PcrPrimers primers = readPcrPrimers(job);
+  return searchGenome(job, primers, records, onRecord, progress, onProduct);
+}
+
+TaskOutcome<GenomePcrSummary> searchGenome(const PcrJob& job, const PcrPrimers& primers,
+                                           TargetRecordReader& records,
+                                           const RecordPcrSink& onRecord, TaskProgress& progress,
+                                           const RecordProductSink& onProduct) {
   GenomePcrSummary summary;
   summary.warnings = primers.notices;
   std::int64_t matchesFound = 0;

@@ -48,4 +48,10 @@ TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader
                                            const RecordPcrSink& onRecord, TaskProgress& progress,
                                            const RecordProductSink& onProduct = {});
 
+// The same with primers already read and rated (PcrPrimers of rows no file holds).
+TaskOutcome<GenomePcrSummary> searchGenome(const PcrJob& job, const PcrPrimers& primers,
+                                           TargetRecordReader& records,
+                                           const RecordPcrSink& onRecord, TaskProgress& progress,
+                                           const RecordProductSink& onProduct = {});
+
 }  // namespace quillon

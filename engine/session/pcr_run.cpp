@@ -108,6 +108,27 @@ JobPrimers primersOf(const PcrJob& job, const std::optional<PairRule>& rule) {
   return given;
 }
 
+// The primers of a job as the search takes them, with the notice of those too degenerate to
+// be searched.
+PcrPrimers searchedPrimers(const PcrJob& job, JobPrimers read, std::optional<PairRule> rule) {
+  PcrPrimers primers;
+  primers.pairRule = std::move(rule);
+  primers.store = std::move(read.store);
+  primers.notices = std::move(read.notices);
+  primers.search.preset = job.preset;
+  primers.search.MatchMaxNumber = job.settings.maxMatches;
+  primers.search.threads = job.settings.threads;
+  primers.search.DegAnalysisLimit = job.quality.DegAnalysisLimit;
+  primers.search.coarseSeeds = job.settings.coarseSeeds;
+  checkPcrSearchSettings(primers.search);
+  primers.checked = checkedPrimersOf(primers.store.primers());
+  const std::string tooDegenerate =
+      tooDegenerateNotice(tooDegeneratePrimers(primers.checked, primers.search.DegAnalysisLimit),
+                          primers.search.DegAnalysisLimit);
+  if (!tooDegenerate.empty()) primers.notices.push_back(tooDegenerate);
+  return primers;
+}
+
 }  // namespace
 
 void checkPcrRun(const PcrRunSettings& settings) {
@@ -130,26 +151,15 @@ PcrJob preparePcrRun(const Workspace& workspace, PcrRunSettings settings) {
 }
 
 PcrPrimers readPcrPrimers(const PcrJob& job) {
-  PcrPrimers primers;
   if (!job.settings.pairsFile.empty()) {
-    primers.pairRule.emplace(readPrimerPairFile(job.settings.pairsFile));
+    return pairPcrPrimers(job, PairRule(readPrimerPairFile(job.settings.pairsFile)));
   }
-  JobPrimers read = primersOf(job, primers.pairRule);
-  primers.store = std::move(read.store);
-  primers.notices = std::move(read.notices);
-  primers.search.preset = job.preset;
-  primers.search.MatchMaxNumber = job.settings.maxMatches;
-  primers.search.threads = job.settings.threads;
-  primers.search.DegAnalysisLimit = job.quality.DegAnalysisLimit;
-  primers.search.coarseSeeds = job.settings.coarseSeeds;
-  checkPcrSearchSettings(primers.search);
-  primers.checked = checkedPrimersOf(primers.store.primers());
-  // The search passes over primers with more variants than the limit: say which.
-  const std::string tooDegenerate =
-      tooDegenerateNotice(tooDegeneratePrimers(primers.checked, primers.search.DegAnalysisLimit),
-                          primers.search.DegAnalysisLimit);
-  if (!tooDegenerate.empty()) primers.notices.push_back(tooDegenerate);
-  return primers;
+  return searchedPrimers(job, primersOf(job, std::nullopt), std::nullopt);
+}
+
+PcrPrimers pairPcrPrimers(const PcrJob& job, PairRule rule) {
+  JobPrimers primers = primersOf(job, rule);
+  return searchedPrimers(job, std::move(primers), std::move(rule));
 }
 
 std::optional<PcrRunResult> runPcrOn(const PcrJob& job, const TargetSnapshot& target,

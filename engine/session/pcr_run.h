@@ -111,6 +111,10 @@ struct PcrPrimers {
 // Reads and rates the job's primers; throws UserError for a primer file that cannot be used.
 PcrPrimers readPcrPrimers(const PcrJob& job);
 
+// The primers of the rows of `rule`, rated with the job's settings: a run over pairs that no
+// file holds (the pairs a design checks).
+PcrPrimers pairPcrPrimers(const PcrJob& job, PairRule rule);
+
 // Receives each product of a run as soon as it is scored; the product lives for the call only.
 using PcrProductSink = std::function<void(const PcrAmplicon& product)>;
 

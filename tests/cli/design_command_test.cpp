@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -141,6 +142,54 @@ TEST(CliDesign, ReactionConditionsGiveTheTmsThePrimersAreChosenBy) {
   }
 }
 
+// The pairs checked on a genome holding their stretch of the target twice: once in the
+// target's own record, once more in a second record.
+TEST(CliDesign, SpecificityMarksOrDropsPairsWithOtherProducts) {
+  const std::filesystem::path mito = std::filesystem::path(QUILLON_TEST_DATA_DIR) / "design" /
+                                     "mito_3kb.fasta";
+  std::string bases;
+  for (const std::string& line : linesOf(quillon::testing::fileText(mito))) {
+    if (!line.starts_with(">")) bases += line;
+  }
+  const std::filesystem::path genome =
+      std::filesystem::temp_directory_path() / ("quillon-specificity-" + std::to_string(::getpid()) + ".fa");
+  std::ofstream(genome) << ">mito\n" << bases << "\n>copy\n" << bases.substr(50, 800) << "\n";
+  const std::string zones = "--forward-zone 100-150 --reverse-zone 500-550 --pairs 5 ";
+  const std::string header = kHeader + "\toff_target_products\tbest_off_target_site\tspecific";
+
+  const CliRun alone = runCli(kMito + zones + "--specificity '" + mito.string() + "'");
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  std::vector<std::string> lines = linesOf(alone.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], header);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].ends_with("\tyes")) << lines[i];
+    EXPECT_EQ(fieldsOf(lines[i]).at(10), "0") << lines[i];
+  }
+  EXPECT_NE(alone.err.find("Specificity on mito_3kb.fasta: 5 specific pairs of the 5 checked\n"),
+            std::string::npos)
+      << alone.err;
+
+  const CliRun twice = runCli(kMito + zones + "--specificity '" + genome.string() + "'");
+  ASSERT_EQ(twice.status, 0) << twice.err;
+  lines = linesOf(twice.out);
+  ASSERT_EQ(lines.size(), 6u);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> fields = fieldsOf(lines[i]);
+    EXPECT_EQ(fields.at(10), "1") << lines[i];
+    EXPECT_EQ(fields.at(11), "100") << lines[i];
+    EXPECT_EQ(fields.at(12), "no") << lines[i];
+  }
+  const CliRun dropped =
+      runCli(kMito + zones + "--specific-only --specificity '" + genome.string() + "'");
+  ASSERT_EQ(dropped.status, 0) << dropped.err;
+  EXPECT_EQ(linesOf(dropped.out).size(), 1u) << dropped.out;
+  // Every pair was ranked and checked in search of a specific one.
+  EXPECT_NE(dropped.err.find(": 0 specific pairs of the "), std::string::npos)
+      << dropped.err;
+  std::filesystem::remove(genome);
+}
+
 TEST(CliDesign, BadOptionsAreRefusedWithOneLine) {
   const char* bad[] = {
       "--length 0-20",
@@ -157,6 +206,8 @@ TEST(CliDesign, BadOptionsAreRefusedWithOneLine) {
       "--oligo 0",
       "--mg 1,5",
       "--dntp 2 --mg 1 --na 0",
+      "--specificity /nonexistent/genome.fa",
+      "--specificity - --off-target-score 101",
   };
   for (const char* options : bad) {
     const CliRun run = runCli(kMito + options);
