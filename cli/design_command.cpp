@@ -99,10 +99,9 @@ void printCompletion(const DesignParameters& p) {
 }
 
 std::vector<std::string> columnNames(bool specificityChecked) {
-  std::vector<std::string> names{"forward",         "forward_position", "forward_tm",
-                                 "forward_quality", "reverse",          "reverse_position",
-                                 "reverse_tm",      "reverse_quality",  "amplicon_length",
-                                 "pair_score"};
+  std::vector<std::string> names{
+      "forward",          "forward_position", "forward_tm",      "forward_quality", "reverse",
+      "reverse_position", "reverse_tm",       "reverse_quality", "amplicon_length", "pair_score"};
   if (specificityChecked) {
     names.insert(names.end(), {"off_target_products", "best_off_target_site", "specific"});
   }

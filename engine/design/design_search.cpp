@@ -263,12 +263,9 @@ std::optional<std::vector<PairSlot>> bestPairs(const Candidates& forwards,
     if (!table) return std::nullopt;
     std::optional<std::vector<PairSlot>> accepted = ranking.accepted(table->slots());
     if (!accepted) return std::nullopt;
+    // Without a distance every accepted pair is distinct.
     std::vector<PairSlot> kept =
-        p.minThreePrimeDistance > 0
-            ? distinctPairs(*accepted, forwards, reverses, p.minThreePrimeDistance, p.Npairs)
-            : std::vector<PairSlot>(accepted->begin(),
-                                    accepted->begin() + std::min<std::ptrdiff_t>(
-                                                            std::ssize(*accepted), p.Npairs));
+        distinctPairs(*accepted, forwards, reverses, p.minThreePrimeDistance, p.Npairs);
     const bool everyPairRanked = std::ssize(table->slots()) < ranked;
     if (std::ssize(kept) >= p.Npairs || everyPairRanked || ranked == kMostPairsRanked) {
       return kept;

@@ -37,7 +37,8 @@ std::string specificityFields(const PairSpecificity& checked) {
 class SpecificityRecord {
  public:
   // Checks `pairs` and tells which are specific; nothing when cancelled.
-  std::optional<std::vector<bool>> judge(const std::vector<DesignedPair>& pairs, const JobInputs& inputs,
+  std::optional<std::vector<bool>> judge(const std::vector<DesignedPair>& pairs,
+                                         const JobInputs& inputs,
                                          const SpecificitySettings& settings, std::int64_t threads,
                                          TaskProgress& progress) {
     std::optional<std::vector<PairSpecificity>> checked =
@@ -67,8 +68,8 @@ class SpecificityRecord {
         settings.genome.empty() ? targetName : settings.genome.filename().string();
     std::string summary = texts.Mulltilinguisme("TSpecificityOn") + where + ": " +
                           std::to_string(specific) + texts.Mulltilinguisme("TSpecificPairsOf") +
-                          std::to_string(byPair_.size()) +
-                          texts.Mulltilinguisme("TPairsChecked") + "\n";
+                          std::to_string(byPair_.size()) + texts.Mulltilinguisme("TPairsChecked") +
+                          "\n";
     if (withoutOwn > 0) {
       summary +=
           std::to_string(withoutOwn) + texts.Mulltilinguisme("TPairsWithoutOwnProduct") + "\n";
@@ -158,7 +159,8 @@ TaskOutcome<DesignRunResult> runDesign(const DesignJob& job, TaskProgress& progr
   // A pair the user imposed is reported whatever its specificity.
   const bool bothImposed = plan.imposedForward && plan.imposedReverse;
   if (specificity.check && specificity.specificOnly && !bothImposed) {
-    options.judge = [&](const std::vector<DesignedPair>& pairs) -> std::optional<std::vector<bool>> {
+    options.judge =
+        [&](const std::vector<DesignedPair>& pairs) -> std::optional<std::vector<bool>> {
       return checked.judge(pairs, job, specificity, job.settings.threads, progress);
     };
   }
@@ -172,7 +174,8 @@ TaskOutcome<DesignRunResult> runDesign(const DesignJob& job, TaskProgress& progr
   if (!specificity.check) return TaskOutcome<DesignRunResult>::done(std::move(result));
   // Pairs only marked are checked once found; pairs kept for their specificity were checked
   // while they were ranked.
-  if (!options.judge && !checked.judge(result.pairs, job, specificity, job.settings.threads, progress)) {
+  if (!options.judge &&
+      !checked.judge(result.pairs, job, specificity, job.settings.threads, progress)) {
     return TaskOutcome<DesignRunResult>::cancelled();
   }
   for (std::size_t i = 0; i < result.pairs.size(); ++i) {

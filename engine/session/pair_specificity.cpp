@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "engine/pcr/pair_rule.h"
+#include "engine/sequence/sequence_ops.h"
 #include "engine/session/genome_pcr.h"
 #include "engine/session/option_numbers.h"
 #include "engine/session/pcr_run.h"
-#include "engine/sequence/sequence_ops.h"
 #include "engine/targets/target_records.h"
 
 namespace quillon {
@@ -66,7 +66,9 @@ class SpecificityTally {
  public:
   SpecificityTally(const std::vector<DesignedPair>& pairs, std::string_view designTarget,
                    const PairRule& rule)
-      : rule_(rule), pairs_(pairs.size()), usesOf_(rule.primers().size()),
+      : rule_(rule),
+        pairs_(pairs.size()),
+        usesOf_(rule.primers().size()),
         primerBest_(rule.primers().size()) {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       const DesignedPair& pair = pairs[i];
@@ -74,7 +76,8 @@ class SpecificityTally {
       tally.letters = std::string(designTarget.substr(
           static_cast<std::size_t>(pair.forward.pos - 1), static_cast<std::size_t>(pair.length)));
       tally.reverseLetters = complement(tally.letters);
-      tally.primers = {*rule.primerIndexOf(pair.forward.seq), *rule.primerIndexOf(pair.reverse.seq)};
+      tally.primers = {*rule.primerIndexOf(pair.forward.seq),
+                       *rule.primerIndexOf(pair.reverse.seq)};
       usesOf_[tally.primers[0]].push_back(i);
       if (tally.primers[1] != tally.primers[0]) usesOf_[tally.primers[1]].push_back(i);
     }
@@ -114,7 +117,8 @@ class SpecificityTally {
       if (!pair.ownFound) {
         // No site was told apart as the pair's own: each primer's best is taken for it.
         result.bestOffTargetSite.reset();
-        for (const std::size_t primer : pair.primers) raise(result.bestOffTargetSite, primerBest_[primer].second);
+        for (const std::size_t primer : pair.primers)
+          raise(result.bestOffTargetSite, primerBest_[primer].second);
       }
       result.specific = result.offTargetProducts == 0 &&
                         !(result.bestOffTargetSite && *result.bestOffTargetSite > siteScoreLimit);
@@ -136,8 +140,9 @@ class SpecificityTally {
     if (product.strand == '.' || product.start < 1 || product.end > std::ssize(letters)) {
       return false;
     }
-    const std::string_view found = letters.substr(static_cast<std::size_t>(product.start - 1),
-                                                  static_cast<std::size_t>(product.end - product.start + 1));
+    const std::string_view found =
+        letters.substr(static_cast<std::size_t>(product.start - 1),
+                       static_cast<std::size_t>(product.end - product.start + 1));
     return found == (product.strand == '+' ? pair.letters : pair.reverseLetters);
   }
 
@@ -193,8 +198,7 @@ std::optional<std::vector<PairSpecificity>> checkPairSpecificity(
   };
 
   if (settings.genome.empty()) {
-    std::optional<PcrRunResult> found =
-        runPcrOn(job, *inputs.target, primers, 0, progress, place);
+    std::optional<PcrRunResult> found = runPcrOn(job, *inputs.target, primers, 0, progress, place);
     if (!found) return std::nullopt;
     tally.addRecord(found->searched->sequence(), products, found->matches());
   } else {

@@ -145,14 +145,15 @@ TEST(CliDesign, ReactionConditionsGiveTheTmsThePrimersAreChosenBy) {
 // The pairs checked on a genome holding their stretch of the target twice: once in the
 // target's own record, once more in a second record.
 TEST(CliDesign, SpecificityMarksOrDropsPairsWithOtherProducts) {
-  const std::filesystem::path mito = std::filesystem::path(QUILLON_TEST_DATA_DIR) / "design" /
-                                     "mito_3kb.fasta";
+  const std::filesystem::path mito =
+      std::filesystem::path(QUILLON_TEST_DATA_DIR) / "design" / "mito_3kb.fasta";
   std::string bases;
   for (const std::string& line : linesOf(quillon::testing::fileText(mito))) {
     if (!line.starts_with(">")) bases += line;
   }
   const std::filesystem::path genome =
-      std::filesystem::temp_directory_path() / ("quillon-specificity-" + std::to_string(::getpid()) + ".fa");
+      std::filesystem::temp_directory_path() /
+      ("quillon-specificity-" + std::to_string(::getpid()) + ".fa");
   std::ofstream(genome) << ">mito\n" << bases << "\n>copy\n" << bases.substr(50, 800) << "\n";
   const std::string zones = "--forward-zone 100-150 --reverse-zone 500-550 --pairs 5 ";
   const std::string header = kHeader + "\toff_target_products\tbest_off_target_site\tspecific";
@@ -185,8 +186,7 @@ TEST(CliDesign, SpecificityMarksOrDropsPairsWithOtherProducts) {
   ASSERT_EQ(dropped.status, 0) << dropped.err;
   EXPECT_EQ(linesOf(dropped.out).size(), 1u) << dropped.out;
   // Every pair was ranked and checked in search of a specific one.
-  EXPECT_NE(dropped.err.find(": 0 specific pairs of the "), std::string::npos)
-      << dropped.err;
+  EXPECT_NE(dropped.err.find(": 0 specific pairs of the "), std::string::npos) << dropped.err;
   std::filesystem::remove(genome);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "ui/app/main_window.h"
 #include "ui/models/primer_list_model.h"
 #include "ui/widgets/primer_list_view.h"
+#include "ui/widgets/specificity_fields.h"
 
 namespace quillon::ui {
 namespace {
@@ -205,7 +208,10 @@ TEST_F(DesignWindowTest, ASearchOnASmallTargetListsItsPairs) {
   searchAndWait();
   ASSERT_FALSE(window_->rows().empty()) << window_->SearchPrimersInfos->text().toStdString();
   EXPECT_EQ(window_->ListBox1->rowCount(), static_cast<int>(window_->rows().size()));
-  EXPECT_EQ(window_->ListBox1->columnCount(), 10);
+  EXPECT_EQ(window_->ListBox1->columnCount(), 12);
+  // The specificity columns show only after a check.
+  EXPECT_TRUE(window_->ListBox1->isColumnHidden(10));
+  EXPECT_TRUE(window_->ListBox1->isColumnHidden(11));
   EXPECT_FALSE(window_->SearchPrimersInfos->text().isEmpty());
   // The completed zones are written back, unmarked.
   EXPECT_EQ(window_->xFminEditField->text(), "1");
@@ -246,6 +252,44 @@ TEST_F(DesignWindowTest, DistinctPairsKeepTheirThreePrimeEndsApart) {
   searchAndWait();
   ASSERT_GT(window_->ListBox1->rowCount(), 1) << window_->SearchPrimersInfos->text().toStdString();
   EXPECT_GE(closest(forwardEnds()), 10);
+}
+
+// A genome holding the second half of the target twice: the pairs there are marked, with their
+// other products, and dropped when only specific pairs are kept.
+TEST_F(DesignWindowTest, ASpecificityCheckOnAGenomeMarksThenDropsUnspecificPairs) {
+  const QString genome = folder_.filePath("genome.fa");
+  std::ofstream(genome.toStdString()) << ">mito\n"
+                                      << smallTarget() << "\n>copy\n"
+                                      << smallTarget().substr(600) << "\n";
+  window_->PairNumberField->setText("10");
+  SpecificityFields* specificity = window_->specificityFields;
+  EXPECT_FALSE(specificity->source->isEnabled());
+  specificity->checkBox->setChecked(true);
+  dialogs_.files.push_back(genome);
+  specificity->source->setCurrentIndex(1);
+  emit specificity->source->activated(1);
+  EXPECT_EQ(specificity->genomeName->text(), "genome.fa");
+  ASSERT_TRUE(window_->PushButton1->isEnabled());
+  searchAndWait();
+  ASSERT_GT(window_->ListBox1->rowCount(), 0) << window_->SearchPrimersInfos->text().toStdString();
+  EXPECT_FALSE(window_->ListBox1->isColumnHidden(10));
+  EXPECT_FALSE(window_->ListBox1->isColumnHidden(11));
+  int unspecific = 0;
+  for (int row = 0; row < window_->ListBox1->rowCount(); ++row) {
+    const bool marked = window_->ListBox1->item(row, 0)->foreground().style() != Qt::NoBrush;
+    if (cell(row, 10) != "0") {
+      ++unspecific;
+      EXPECT_TRUE(marked) << row;
+    }
+  }
+  EXPECT_GT(unspecific, 0);
+  EXPECT_TRUE(window_->SearchPrimersInfos->text().contains("Specificity on genome.fa: "));
+
+  specificity->specificOnly->setChecked(true);
+  ASSERT_TRUE(window_->PushButton1->isEnabled());
+  searchAndWait();
+  ASSERT_GT(window_->ListBox1->rowCount(), 0);
+  for (int row = 0; row < window_->ListBox1->rowCount(); ++row) EXPECT_EQ(cell(row, 10), "0");
 }
 
 // Coming to the front while the worker runs must leave Find and the criteria disabled: a

@@ -31,6 +31,7 @@
 #include "ui/tasks/heavy_task_timer.h"
 #include "ui/tasks/progress_window.h"
 #include "ui/widgets/reaction_conditions_fields.h"
+#include "ui/widgets/specificity_fields.h"
 
 namespace quillon::ui {
 
@@ -100,9 +101,14 @@ void ImposedPrimerField::editPasteComplement() {
 
 namespace {
 
-constexpr int kResultColumns = 10;
+constexpr int kResultColumns = 12;
 constexpr int kForwardSequenceColumn = 0;
 constexpr int kReverseSequenceColumn = 4;
+// The two columns of a specificity check, shown only after one.
+constexpr int kOffTargetProductsColumn = 10;
+constexpr int kBestOffTargetSiteColumn = 11;
+// The text of an unspecific pair's row: still readable, plainly not like the others.
+constexpr QRgb kUnspecificRowColour = qRgb(176, 0, 32);
 // The preferences' entry for the result list's text size.
 constexpr const char* kResultFontKey = "DesignedPrimer";
 // Below this the rows cannot be read at all.
@@ -255,6 +261,10 @@ void DesignWindow::build() {
   options->addWidget(OnlyLowercaseAttheEndField, 1, 0);
   options->addWidget(xLabel, 1, 1);
   options->addWidget(LowerCaseAtEndXvalueField, 1, 2);
+  specificityFields = new SpecificityFields(state_.texts(), state_.dialogs(), this);
+  specificityFields->setDefaultSiteScore(state_.workspace().preset().StrongCutOff);
+  options->addWidget(specificityFields, 0, 4, 3, 1, Qt::AlignTop);
+  options->setColumnMinimumWidth(3, 24);
   options->setColumnStretch(3, 1);
   SpecialOptionsContainer->hide();
   PopupArrow1 = new QToolButton(this);
@@ -266,7 +276,10 @@ void DesignWindow::build() {
 
   ListBox1 = new QTableWidget(0, kResultColumns, this);
   ListBox1->setHorizontalHeaderLabels({text("TForwardPrimer"), "Pos.", "TM", "Q",
-                                       text("TReversePrimer"), "Pos.", "TM", "Q", "Length ", "Q"});
+                                       text("TReversePrimer"), "Pos.", "TM", "Q", "Length ", "Q",
+                                       text("TOffTargetProducts"), text("TBestOffTargetSite")});
+  ListBox1->setColumnHidden(kOffTargetProductsColumn, true);
+  ListBox1->setColumnHidden(kBestOffTargetSiteColumn, true);
   ListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // The two sequences can be edited (a tail added, a base trimmed) before they are added, and
@@ -354,6 +367,9 @@ void DesignWindow::build() {
   connect(ListBox1, &QTableWidget::itemSelectionChanged, this, [this] {
     PushButton2->setEnabled(!ListBox1->selectionModel()->selectedRows().isEmpty());
   });
+  // Another check is another search, as another criterion is.
+  connect(specificityFields, &SpecificityFields::edited, this,
+          [this] { PushButton1->setEnabled(true); });
   connect(PushButton1, &QPushButton::clicked, this, &DesignWindow::SearchPrimers);
   connect(PushButton2, &QPushButton::clicked, this, &DesignWindow::AddToPrimerList);
 }
@@ -492,6 +508,7 @@ void DesignWindow::SearchPrimers() {
   if (isSearching()) return;
   DesignRunSettings settings;
   settings.parameters = parameters();
+  settings.specificity = specificityFields->settings();
   DesignJob job;
   try {
     storeConditions(conditionsFields->conditions());
@@ -541,7 +558,17 @@ void DesignWindow::showResult(DesignRunResult&& result) {
       }
       ListBox1->setItem(row, column, item);
     }
+    if (!result.specificity.empty() && !result.specificity[row].specific) {
+      for (int column = 0; column < kResultColumns; ++column) {
+        if (QTableWidgetItem* item = ListBox1->item(row, column)) {
+          item->setForeground(QColor(kUnspecificRowColour));
+          item->setToolTip(state_.text("HUnspecificPair"));
+        }
+      }
+    }
   }
+  ListBox1->setColumnHidden(kOffTargetProductsColumn, result.specificity.empty());
+  ListBox1->setColumnHidden(kBestOffTargetSiteColumn, result.specificity.empty());
   SearchPrimersInfos->setText(QString::fromStdString(result.summary));
   writeBack(result.completed);
 }
@@ -615,6 +642,7 @@ void DesignWindow::Event_Activate() {
   }
   // The preferences window may have changed them meanwhile.
   conditionsFields->setConditions(state_.preferences().Conditions);
+  specificityFields->setDefaultSiteScore(state_.workspace().preset().StrongCutOff);
   const auto target = state_.workspace().target();
   const std::int64_t LenSeq = target ? target->length() : 0;
   for (NumberRangeEditField* field :

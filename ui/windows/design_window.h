@@ -26,6 +26,7 @@ class AppState;
 class HeavyTaskTimer;
 class ProgressWindow;
 class ReactionConditionsFields;
+class SpecificityFields;
 
 // The conflict colour of a zone or amplicon length field.
 inline constexpr QRgb kConflictColour = qRgb(255, 43, 55);
@@ -133,6 +134,8 @@ class DesignWindow : public QWidget {
   QCheckBox* noLowerCaseCeckbox = nullptr;
   QCheckBox* OnlyLowercaseAttheEndField = nullptr;
   NumberRangeEditField* LowerCaseAtEndXvalueField = nullptr;
+  // Whether and where the pairs found are checked for other products.
+  SpecificityFields* specificityFields = nullptr;
   QToolButton* PopupArrow1 = nullptr;  // shows or hides the options below
   QWidget* SpecialOptionsContainer = nullptr;
   QTableWidget* ListBox1 = nullptr;

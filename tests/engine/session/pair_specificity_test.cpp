@@ -24,7 +24,8 @@ using testing::randomBases;
 const std::string& twoCopyTarget() {
   static const std::string target = [] {
     const std::string stretch = randomBases(500, 11);
-    return randomBases(1000, 12) + stretch + randomBases(1000, 13) + stretch + randomBases(1000, 14);
+    return randomBases(1000, 12) + stretch + randomBases(1000, 13) + stretch +
+           randomBases(1000, 14);
   }();
   return target;
 }
