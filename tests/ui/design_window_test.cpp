@@ -139,8 +139,10 @@ TEST_F(DesignWindowTest, TheSelectionFillsTheZonesWithItsMargins) {
 
 TEST_F(DesignWindowTest, TheOptionsStayShownWhileOneIsOn) {
   EXPECT_FALSE(window_->SpecialOptionsContainer->isVisible());
+  const int closedHeight = window_->minimumHeight();
   window_->toggleOptions();
   ASSERT_TRUE(window_->SpecialOptionsContainer->isVisible());
+  EXPECT_GT(window_->minimumHeight(), closedHeight);
   window_->OnlyLowercaseAttheEndField->setChecked(true);
   EXPECT_TRUE(window_->LowerCaseAtEndXvalueField->isEnabled());
   window_->noLowerCaseCeckbox->setChecked(true);
@@ -148,8 +150,13 @@ TEST_F(DesignWindowTest, TheOptionsStayShownWhileOneIsOn) {
   window_->toggleOptions();
   EXPECT_TRUE(window_->SpecialOptionsContainer->isVisible());
   window_->noLowerCaseCeckbox->setChecked(false);
+  window_->specificityFields->checkBox->setChecked(true);
+  window_->toggleOptions();
+  EXPECT_TRUE(window_->SpecialOptionsContainer->isVisible());
+  window_->specificityFields->checkBox->setChecked(false);
   window_->toggleOptions();
   EXPECT_FALSE(window_->SpecialOptionsContainer->isVisible());
+  EXPECT_EQ(window_->minimumHeight(), closedHeight);
 }
 
 TEST_F(DesignWindowTest, PastedImposedPrimersKeepOnlyPlainBases) {

@@ -263,8 +263,8 @@ void DesignWindow::build() {
   options->addWidget(LowerCaseAtEndXvalueField, 1, 2);
   specificityFields = new SpecificityFields(state_.texts(), state_.dialogs(), this);
   specificityFields->setDefaultSiteScore(state_.workspace().preset().StrongCutOff);
-  options->addWidget(specificityFields, 0, 4, 3, 1, Qt::AlignTop);
-  options->setColumnMinimumWidth(3, 24);
+  options->addWidget(specificityFields, 2, 0, 1, 4);
+  options->setRowMinimumHeight(2, specificityFields->sizeHint().height() + 8);
   options->setColumnStretch(3, 1);
   SpecialOptionsContainer->hide();
   PopupArrow1 = new QToolButton(this);
@@ -328,7 +328,8 @@ void DesignWindow::build() {
   // Lower, the list would show fewer than four pairs or the criteria would be squeezed;
   // narrower, they would be cut.
   setMinimumSize(layout->totalMinimumSize().width(), std::max(480, top->sizeHint().height() + 250));
-  resize(std::max(780, minimumWidth()), 640);
+  // Wide enough for the sequences of 24-base primers beside the figures of a specificity check.
+  resize(std::max(900, minimumWidth()), 640);
 
   for (NumberRangeEditField* field : {LminField, LmaxEditField, dTMField, QminField,
                                       PairNumberField, GCclampField, DistinctPairsField}) {
@@ -378,10 +379,15 @@ void DesignWindow::build() {
 // the window no longer shows.
 void DesignWindow::toggleOptions() {
   const bool open = SpecialOptionsContainer->isVisible();
-  if (open && (noLowerCaseCeckbox->isChecked() || OnlyLowercaseAttheEndField->isChecked())) {
+  // An option that is on stays in sight: hidden, it would still shape every search.
+  if (open && (noLowerCaseCeckbox->isChecked() || OnlyLowercaseAttheEndField->isChecked() ||
+               specificityFields->checkBox->isChecked())) {
     return;
   }
   SpecialOptionsContainer->setVisible(!open);
+  // The options take their room from the window, not from the criteria or the list.
+  const int optionsHeight = SpecialOptionsContainer->sizeHint().height();
+  setMinimumHeight(minimumHeight() + (open ? -optionsHeight : optionsHeight));
   PopupArrow1->setArrowType(open ? Qt::RightArrow : Qt::DownArrow);
   PopupArrow1->setText(state_.text(open ? "TAfficherLesOptions" : "TMasquerLesOptions"));
 }
