@@ -186,21 +186,28 @@ void addDesignCommand(CLI::App& app) {
                       "impose this forward primer, 5' to 3'; with --reverse, the pair is "
                       "checked as it stands and printed with a designed pair's figures");
   command->add_option("--reverse", options->reversePrimer, "impose this reverse primer, 5' to 3'");
-  command->add_option("--specificity", options->specificityGenome,
-                      "search the pairs found as a PCR on every record of this genome file (the "
-                      "target itself to check it alone) and add three columns: the number of "
-                      "other products, the best score of another site of either primer (. for "
-                      "none) and whether the pair is specific (no other product, no other site "
-                      "above the score limit)");
-  command->add_flag("--specific-only", options->specificOnly,
-                    "with --specificity, keep only specific pairs: the best specific pairs among "
-                    "eight times the pairs asked for");
-  command->add_option("--off-target-score", options->offTargetScore,
-                      "with --specificity, a site elsewhere scoring above this makes its pair "
-                      "unspecific, 0-100 (default: the preset's strong cut-off, 80 for Smart)");
-  command->add_option("--off-target-limit", options->offTargetLimit,
-                      "with --specificity, other products up to this many bases count (default "
-                      "5000, at least the pair's own amplicon; 0 for any length)");
+  auto* specificity = command->add_option(
+      "--specificity", options->specificityGenome,
+      "search the pairs found as a PCR on every record of this genome file (the "
+      "target itself to check it alone) and add three columns: the number of "
+      "other products, the best score of another site of either primer (. for "
+      "none) and whether the pair is specific (no other product, no other site "
+      "above the score limit)");
+  command
+      ->add_flag("--specific-only", options->specificOnly,
+                 "with --specificity, keep only the best specific pairs, checking more of the "
+                 "ranked pairs until enough are specific or every pair has been checked")
+      ->needs(specificity);
+  command
+      ->add_option("--off-target-score", options->offTargetScore,
+                   "with --specificity, a site elsewhere scoring above this makes its pair "
+                   "unspecific, 0-100 (default: the preset's strong cut-off, 80 for Smart)")
+      ->needs(specificity);
+  command
+      ->add_option("--off-target-limit", options->offTargetLimit,
+                   "with --specificity, other products up to this many bases count (default "
+                   "5000, at least the pair's own amplicon; 0 for any length)")
+      ->needs(specificity);
   command->add_option("--threads", options->threads,
                       "worker threads, at most one per core; 0 for one per core (default). The "
                       "output is the same for any number");

@@ -208,6 +208,7 @@ TEST(CliDesign, BadOptionsAreRefusedWithOneLine) {
       "--dntp 2 --mg 1 --na 0",
       "--specificity /nonexistent/genome.fa",
       "--specificity - --off-target-score 101",
+      "--specific-only",
   };
   for (const char* options : bad) {
     const CliRun run = runCli(kMito + options);
