@@ -177,26 +177,6 @@ std::int64_t threePrimeEnd(const PrimerClass& primer, bool forward) {
   return forward ? primer.pos + length - 1 : primer.pos - length + 1;
 }
 
-// Of `ranked` (best first), each pair whose forward and reverse 3' ends both lie at least
-// `distance` bases from those of every pair kept before it, up to `wanted` pairs.
-std::vector<PairSlot> distinctPairs(const std::vector<PairSlot>& ranked, const Candidates& forwards,
-                                    const Candidates& reverses, std::int64_t distance,
-                                    std::int64_t wanted) {
-  std::vector<PairSlot> kept;
-  const auto near = [&](std::int64_t a, std::int64_t b) { return std::abs(a - b) < distance; };
-  for (const PairSlot& pair : ranked) {
-    if (std::ssize(kept) >= wanted) break;
-    const std::int64_t forwardEnd = threePrimeEnd(forwards[pair.forwardIndex], true);
-    const std::int64_t reverseEnd = threePrimeEnd(reverses[pair.reverseIndex], false);
-    const bool close = std::ranges::any_of(kept, [&](const PairSlot& better) {
-      return near(forwardEnd, threePrimeEnd(forwards[better.forwardIndex], true)) ||
-             near(reverseEnd, threePrimeEnd(reverses[better.reverseIndex], false));
-    });
-    if (!close) kept.push_back(pair);
-  }
-  return kept;
-}
-
 DesignedPair designedPair(const PairSlot& slot, const Candidates& forwards,
                           const Candidates& reverses) {
   const PrimerClass& forward = forwards[slot.forwardIndex];
@@ -204,37 +184,81 @@ DesignedPair designedPair(const PairSlot& slot, const Candidates& forwards,
   return {forward, reverse, reverse.pos - forward.pos + 1, slot.score};
 }
 
-// The ranked pairs that the judge accepts, asking it only about those it has not seen:
-// a larger ranking starts with the smaller one, so the verdicts of a round hold for the next.
-class JudgedRanking {
- public:
-  JudgedRanking(const PairJudge& judge, const Candidates& forwards, const Candidates& reverses)
-      : judge_(judge), forwards_(forwards), reverses_(reverses) {}
+// Pairs judged together: a judge may pay a whole search of a genome per call.
+constexpr std::size_t kSmallestJudgedBatch = 256;
 
-  // Nothing when the judge was cancelled.
-  std::optional<std::vector<PairSlot>> accepted(const std::vector<PairSlot>& ranked) {
-    if (!judge_) return ranked;
-    std::vector<DesignedPair> unseen;
-    for (std::size_t i = verdicts_.size(); i < ranked.size(); ++i) {
-      unseen.push_back(designedPair(ranked[i], forwards_, reverses_));
-    }
-    if (!unseen.empty()) {
-      std::optional<std::vector<bool>> verdicts = judge_(unseen);
-      if (!verdicts) return std::nullopt;
-      verdicts_.insert(verdicts_.end(), verdicts->begin(), verdicts->end());
-    }
+// The pairs kept down a ranking, best first: each pair that the judge (when there is one)
+// accepts and whose forward and reverse 3' ends both lie at least `distance` bases from those
+// of every pair kept before it. The judge is asked only about pairs not already too close to a
+// kept one, a batch at a time, and never twice about a pair: a larger ranking starts with the
+// smaller one, so its verdicts hold for the next round.
+class PairKeeper {
+ public:
+  PairKeeper(const PairJudge& judge, const Candidates& forwards, const Candidates& reverses,
+             std::int64_t distance)
+      : judge_(judge), forwards_(forwards), reverses_(reverses), distance_(distance) {}
+
+  // Up to `wanted` pairs of `ranked`; nothing when the judge was cancelled.
+  std::optional<std::vector<PairSlot>> kept(const std::vector<PairSlot>& ranked,
+                                            std::int64_t wanted) {
+    verdicts_.resize(ranked.size(), judge_ ? Verdict::Unknown : Verdict::Accepted);
     std::vector<PairSlot> kept;
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-      if (verdicts_[i]) kept.push_back(ranked[i]);
+    std::size_t next = 0;
+    while (next < ranked.size() && std::ssize(kept) < wanted) {
+      if (!judgeBatch(ranked, next, kept, static_cast<std::size_t>(wanted) - kept.size())) {
+        return std::nullopt;
+      }
+      for (; next < ranked.size() && std::ssize(kept) < wanted; ++next) {
+        if (closeToKept(ranked[next], kept)) continue;
+        if (verdicts_[next] == Verdict::Unknown) break;  // past the batch judged
+        if (verdicts_[next] == Verdict::Accepted) kept.push_back(ranked[next]);
+      }
     }
     return kept;
   }
 
  private:
+  enum class Verdict : std::uint8_t { Unknown, Accepted, Refused };
+
+  // Asks the judge about the next pairs from `from` that are not judged yet nor too close to
+  // a kept pair, several times as many as are still wanted.
+  bool judgeBatch(const std::vector<PairSlot>& ranked, std::size_t from,
+                  const std::vector<PairSlot>& kept, std::size_t stillWanted) {
+    const std::size_t batchSize = std::max(kSmallestJudgedBatch, 8 * stillWanted);
+    std::vector<std::size_t> batch;
+    std::vector<DesignedPair> pairs;
+    for (std::size_t i = from; i < ranked.size() && batch.size() < batchSize; ++i) {
+      if (verdicts_[i] != Verdict::Unknown || closeToKept(ranked[i], kept)) continue;
+      batch.push_back(i);
+      pairs.push_back(designedPair(ranked[i], forwards_, reverses_));
+    }
+    if (batch.empty()) return true;
+    const std::optional<std::vector<bool>> verdicts = judge_(pairs);
+    if (!verdicts) return false;
+    for (std::size_t b = 0; b < batch.size(); ++b) {
+      verdicts_[batch[b]] = (*verdicts)[b] ? Verdict::Accepted : Verdict::Refused;
+    }
+    return true;
+  }
+
+  bool closeToKept(const PairSlot& pair, const std::vector<PairSlot>& kept) const {
+    if (distance_ <= 0) return false;
+    const auto near = [this](std::int64_t a, std::int64_t b) {
+      return std::abs(a - b) < distance_;
+    };
+    const std::int64_t forwardEnd = threePrimeEnd(forwards_[pair.forwardIndex], true);
+    const std::int64_t reverseEnd = threePrimeEnd(reverses_[pair.reverseIndex], false);
+    return std::ranges::any_of(kept, [&](const PairSlot& better) {
+      return near(forwardEnd, threePrimeEnd(forwards_[better.forwardIndex], true)) ||
+             near(reverseEnd, threePrimeEnd(reverses_[better.reverseIndex], false));
+    });
+  }
+
   const PairJudge& judge_;
   const Candidates& forwards_;
   const Candidates& reverses_;
-  std::vector<bool> verdicts_;  // of the best pairs ranked so far, in rank order
+  std::int64_t distance_;
+  std::vector<Verdict> verdicts_;  // by rank
 };
 
 // The most pairs ranked to find distinct or accepted ones (the table of ranked pairs is kept
@@ -256,18 +280,15 @@ std::optional<std::vector<PairSlot>> bestPairs(const Candidates& forwards,
     if (!table) return std::nullopt;
     return table->slots();
   }
-  JudgedRanking ranking(judge, forwards, reverses);
+  PairKeeper keeper(judge, forwards, reverses, p.minThreePrimeDistance);
   for (std::int64_t ranked = 8 * p.Npairs;; ranked *= 8) {
     ranked = std::min(ranked, kMostPairsRanked);
     auto table = pairCandidates(forwards, reverses, p, ranked, context, progress, team);
     if (!table) return std::nullopt;
-    std::optional<std::vector<PairSlot>> accepted = ranking.accepted(table->slots());
-    if (!accepted) return std::nullopt;
-    // Without a distance every accepted pair is distinct.
-    std::vector<PairSlot> kept =
-        distinctPairs(*accepted, forwards, reverses, p.minThreePrimeDistance, p.Npairs);
+    std::optional<std::vector<PairSlot>> kept = keeper.kept(table->slots(), p.Npairs);
+    if (!kept) return std::nullopt;
     const bool everyPairRanked = std::ssize(table->slots()) < ranked;
-    if (std::ssize(kept) >= p.Npairs || everyPairRanked || ranked == kMostPairsRanked) {
+    if (std::ssize(*kept) >= p.Npairs || everyPairRanked || ranked == kMostPairsRanked) {
       return kept;
     }
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -28,10 +29,11 @@ DesignSearchPlan planFor(const DesignParameters& parameters, std::int64_t target
 }
 
 DesignSearchResult search(const DesignParameters& parameters, const DesignTestTarget& target,
-                          unsigned threads = 1) {
+                          unsigned threads = 1, PairJudge judge = {}) {
   TaskProgress progress;
   DesignRunOptions options;
   options.threads = threads;
+  options.judge = std::move(judge);
   auto result =
       runDesignSearch(planFor(parameters, target.length()), target.context(), progress, options);
   EXPECT_TRUE(result.has_value());
@@ -142,7 +144,7 @@ TEST(DesignSearch, AgreesWithThePlainDoubleLoopOnARealTargetWithAnyNumberOfThrea
 // the plain double loop keeps: each pair whose forward and reverse 3' ends both lie at least
 // that far from those of every pair kept before it. Few pairs wanted and many pairs close
 // together make the search rank deeper than its first try.
-TEST(DesignSearch, DistinctPairsAreTheGreedyChoiceDownTheWholeRanking) {
+TEST(DesignSearch, DistinctAndJudgedPairsAreTheGreedyChoiceDownTheWholeRanking) {
   const DesignTestTarget target(DesignTestTarget::mitochondrion().substr(0, 350));
   DesignParameters every;
   every.Npairs = 1'000'000;
@@ -161,28 +163,49 @@ TEST(DesignSearch, DistinctPairsAreTheGreedyChoiceDownTheWholeRanking) {
     const auto reverseEnd = std::stoll(cells[5]) - std::ssize(cells[4]) + 1;
     return std::pair{forwardEnd, reverseEnd};
   };
-  for (const std::int64_t distance : {1, 5, 30}) {
-    for (const std::int64_t wanted : {3, 12}) {
-      std::vector<std::string> expected;
-      std::vector<std::pair<std::int64_t, std::int64_t>> kept;
-      for (const std::string& row : ranking.rows) {
-        if (std::ssize(expected) >= wanted) break;
-        const std::pair<std::int64_t, std::int64_t> ends = threePrimeEnds(row);
-        const std::int64_t forwardEnd = ends.first;
-        const std::int64_t reverseEnd = ends.second;
-        const bool close = std::ranges::any_of(kept, [&](const auto& better) {
-          return std::abs(forwardEnd - better.first) < distance ||
-                 std::abs(reverseEnd - better.second) < distance;
-        });
-        if (close) continue;
-        kept.emplace_back(forwardEnd, reverseEnd);
-        expected.push_back(row);
+  // A judge that accepts the pairs whose forward primer starts at an even position, and
+  // remembers what it was asked.
+  const auto evenForward = [](const std::string& row) {
+    return std::stoll(row.substr(row.find('\t') + 1)) % 2 == 0;
+  };
+  for (const bool judged : {false, true}) {
+    for (const std::int64_t distance : {0, 1, 5, 30}) {
+      for (const std::int64_t wanted : {3, 12}) {
+        if (!judged && distance == 0) continue;
+        std::vector<std::string> expected;
+        std::vector<std::pair<std::int64_t, std::int64_t>> kept;
+        for (const std::string& row : ranking.rows) {
+          if (std::ssize(expected) >= wanted) break;
+          if (judged && !evenForward(row)) continue;
+          const std::pair<std::int64_t, std::int64_t> ends = threePrimeEnds(row);
+          const std::int64_t forwardEnd = ends.first;
+          const std::int64_t reverseEnd = ends.second;
+          const bool close = std::ranges::any_of(kept, [&](const auto& better) {
+            return std::abs(forwardEnd - better.first) < distance ||
+                   std::abs(reverseEnd - better.second) < distance;
+          });
+          if (close) continue;
+          kept.emplace_back(forwardEnd, reverseEnd);
+          expected.push_back(row);
+        }
+        std::set<std::string> asked;
+        PairJudge judge;
+        if (judged) {
+          judge = [&](const std::vector<DesignedPair>& pairs) {
+            std::vector<bool> verdicts;
+            for (const DesignedPair& pair : pairs) {
+              EXPECT_TRUE(asked.insert(resultRow(pair)).second) << "asked twice";
+              verdicts.push_back(pair.forward.pos % 2 == 0);
+            }
+            return std::optional(verdicts);
+          };
+        }
+        DesignParameters p = every;
+        p.Npairs = wanted;
+        p.minThreePrimeDistance = distance;
+        EXPECT_EQ(search(p, target, 2, judge).FoundPrimers, expected)
+            << "distance " << distance << ", " << wanted << " pairs, judged " << judged;
       }
-      DesignParameters p = every;
-      p.Npairs = wanted;
-      p.minThreePrimeDistance = distance;
-      EXPECT_EQ(search(p, target, 2).FoundPrimers, expected)
-          << "distance " << distance << ", " << wanted << " pairs";
     }
   }
 }
