@@ -14,6 +14,7 @@
 #include "engine/session/option_numbers.h"
 #include "engine/session/pcr_run.h"
 #include "engine/targets/target_records.h"
+#include "engine/user_error.h"
 
 namespace quillon {
 namespace {
@@ -175,9 +176,16 @@ void checkSpecificitySettings(const SpecificitySettings& settings) {
                          "The off-target site score");
   }
   requireSettingWithin(settings.productLimit, kAmpliconLimitRange, "The off-target product limit");
+  const bool standardInput = settings.genome == "-";
+  // Specific pairs are sought batch after batch, each searching the whole genome again.
+  if (standardInput && settings.specificOnly) {
+    throw UserError(
+        "Keeping only specific pairs reads the genome more than once: give it as a file, not "
+        "as standard input.");
+  }
   // Opened now, so that a wrong name is told before the design rather than after it; standard
   // input is left to the check itself, which reads it once.
-  if (!settings.genome.empty() && settings.genome != "-") TargetRecordReader{settings.genome};
+  if (!settings.genome.empty() && !standardInput) TargetRecordReader{settings.genome};
 }
 
 std::optional<std::vector<PairSpecificity>> checkPairSpecificity(

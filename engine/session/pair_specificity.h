@@ -48,7 +48,7 @@ struct PairSpecificity {
 };
 
 // Throws UserError for settings that cannot be used (a genome file that cannot be opened, a
-// score limit out of range), before any work.
+// score limit out of range, standard input to be read more than once), before any work.
 void checkSpecificitySettings(const SpecificitySettings& settings);
 
 // Searches the primers of `pairs` as a PCR in pair mode (each pair in a tube of its own) on

@@ -209,6 +209,7 @@ TEST(CliDesign, BadOptionsAreRefusedWithOneLine) {
       "--specificity /nonexistent/genome.fa",
       "--specificity - --off-target-score 101",
       "--specific-only",
+      "--specificity - --specific-only",
   };
   for (const char* options : bad) {
     const CliRun run = runCli(kMito + options);
