@@ -64,8 +64,9 @@ class SpecificityRecord {
       specific += checked.specific ? 1 : 0;
       withoutOwn += checked.ownProductFound ? 0 : 1;
     }
-    const std::string where =
-        settings.genome.empty() ? targetName : settings.genome.filename().string();
+    const std::string where = settings.genome.empty()  ? targetName
+                              : settings.genome == "-" ? std::string("standard input")
+                                                       : settings.genome.filename().string();
     std::string summary = texts.Mulltilinguisme("TSpecificityOn") + where + ": " +
                           std::to_string(specific) + texts.Mulltilinguisme("TSpecificPairsOf") +
                           std::to_string(byPair_.size()) + texts.Mulltilinguisme("TPairsChecked") +
