@@ -29,10 +29,15 @@ char targetLetter(char c) { return kTargetLetter[static_cast<unsigned char>(c)];
 // text then needs no more memory than its bases beside it.
 std::string targetLetters(std::string_view text) {
   const auto isKept = [](char c) { return targetLetter(c) != 0; };
-  std::string bases;
-  bases.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isKept)));
+  std::string bases(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isKept)),
+                    '\0');
+  char* out = bases.data();
   for (const char c : text) {
-    if (isKept(c)) bases += targetLetter(c);
+    // Written unconditionally, kept by advancing: no branch to mispredict on line ends. A
+    // dropped byte after the last base writes the terminating null, which holds 0 already.
+    const char letter = targetLetter(c);
+    *out = letter;
+    out += letter != 0 ? 1 : 0;
   }
   return bases;
 }

@@ -1,5 +1,6 @@
 #include "engine/targets/target_records.h"
 
+#include <cstring>
 #include <system_error>
 
 #include "engine/io/input_limits.h"
@@ -55,7 +56,7 @@ class TargetRecordReader::Lines {
     }
     line.clear();
     for (;;) {
-      const std::size_t end = buffer_.find_first_of("\n\r", start_);
+      const std::size_t end = lineEnd();
       if (end != std::string::npos) {
         // A CR at the end of the buffer may be the first half of a CR LF.
         if (buffer_[end] == '\r' && end + 1 == buffer_.size() && fill()) continue;
@@ -82,6 +83,19 @@ class TargetRecordReader::Lines {
   std::int64_t number() const { return number_; }
 
  private:
+  // Where the line from start_ ends (its first CR or LF), npos when the buffer holds no end.
+  // Two byte searches rather than find_first_of, which tries both characters at every byte:
+  // a genome's lines are read here, millions of them.
+  std::size_t lineEnd() const {
+    const char* from = buffer_.data() + start_;
+    const std::size_t left = buffer_.size() - start_;
+    const auto* lf = static_cast<const char*>(std::memchr(from, '\n', left));
+    const std::size_t beforeLf = lf == nullptr ? left : static_cast<std::size_t>(lf - from);
+    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', beforeLf));
+    if (cr != nullptr) return start_ + static_cast<std::size_t>(cr - from);
+    return lf == nullptr ? std::string::npos : start_ + beforeLf;
+  }
+
   bool finished(const std::string& line) {
     ++number_;
     if (line.find('\0') != std::string::npos) {
