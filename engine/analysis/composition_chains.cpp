@@ -43,7 +43,20 @@ CompositionChains::CompositionChains(std::string_view target, std::vector<Stretc
     block.windows.resize(static_cast<std::size_t>(stretch.last - stretch.first + 1));
   }
   measureBlocks(target, blocks_, team);
-  for (Block& block : blocks_) sumChains(block);
+  sumBlocks(blocks_, team);
+}
+
+void CompositionChains::sumBlocks(std::vector<Block>& blocks, WorkerTeam* team) {
+  // Each block's chains are its own: the blocks are summed side by side.
+  std::atomic<std::size_t> next{0};
+  const std::function<void()> sumSome = [&] {
+    for (std::size_t b = next++; b < blocks.size(); b = next++) sumChains(blocks[b]);
+  };
+  if (team != nullptr && team->size() > 1 && blocks.size() > 1) {
+    team->runOnAll(sumSome);
+  } else {
+    sumSome();
+  }
 }
 
 void CompositionChains::measureBlocks(std::string_view target, std::vector<Block>& blocks,

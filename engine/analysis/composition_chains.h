@@ -55,6 +55,7 @@ class CompositionChains {
   // Writes the windows of every block.
   static void measureBlocks(std::string_view target, std::vector<Block>& blocks, WorkerTeam* team);
   // Writes the checkpoints of a block whose windows are measured.
+  static void sumBlocks(std::vector<Block>& blocks, WorkerTeam* team);
   static void sumChains(Block& block);
   // The sums of the first `steps` windows of chain `residue` of `block`.
   static CompositionSums prefix(const Block& block, std::int64_t residue, std::int64_t steps);

@@ -1,6 +1,7 @@
 #include "engine/session/genome_pcr.h"
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -32,24 +33,21 @@ PcrJob prepareGenomePcrRun(const Workspace& workspace, PcrRunSettings settings) 
   return job;
 }
 
-TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader& records,
-                                           const RecordPcrSink& onRecord, TaskProgress& progress,
-                                           const RecordProductSink& onProduct) {
-  progress.startPhase("Reading the primers", 1);
-  const PcrPrimers primers = readPcrPrimers(job);
-  return searchGenome(job, primers, records, onRecord, progress, onProduct);
-}
+namespace {
 
-TaskOutcome<GenomePcrSummary> searchGenome(const PcrJob& job, const PcrPrimers& primers,
-                                           TargetRecordReader& records,
-                                           const RecordPcrSink& onRecord, TaskProgress& progress,
-                                           const RecordProductSink& onProduct) {
+// The search of every record from `readAhead` (the first record, when it was read already) on.
+TaskOutcome<GenomePcrSummary> searchRecords(const PcrJob& job, const PcrPrimers& primers,
+                                            TargetRecordReader& records,
+                                            std::optional<TargetRecord> readAhead,
+                                            const RecordPcrSink& onRecord, TaskProgress& progress,
+                                            const RecordProductSink& onProduct) {
   GenomePcrSummary summary;
   summary.warnings = primers.notices;
   std::int64_t matchesFound = 0;
   while (!progress.cancelled()) {
     progress.startPhase("Reading the target", 1);
-    std::optional<TargetRecord> record = records.next();
+    std::optional<TargetRecord> record = std::exchange(readAhead, std::nullopt);
+    if (!record) record = records.next();
     if (!record) return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
     const TargetSnapshot target = snapshotOf(*record, records.displayName());
     const std::int64_t limit = job.settings.maxMatches;
@@ -84,6 +82,33 @@ TaskOutcome<GenomePcrSummary> searchGenome(const PcrJob& job, const PcrPrimers& 
     }
   }
   return TaskOutcome<GenomePcrSummary>::cancelled();
+}
+
+}  // namespace
+
+TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader& records,
+                                           const RecordPcrSink& onRecord, TaskProgress& progress,
+                                           const RecordProductSink& onProduct) {
+  progress.startPhase("Reading the primers", 1);
+  // The first record is read while the primers are read and rated: neither needs the other,
+  // and on a genome of one large record they take about as long. A primer file that cannot
+  // be used is still told first (the future waits for the record before the error leaves);
+  // standard input is read after, as it may wait on a user who would wait for that error.
+  if (records.readsStandardInput()) {
+    const PcrPrimers primers = readPcrPrimers(job);
+    return searchRecords(job, primers, records, std::nullopt, onRecord, progress, onProduct);
+  }
+  std::future<std::optional<TargetRecord>> first =
+      std::async(std::launch::async, [&records] { return records.next(); });
+  const PcrPrimers primers = readPcrPrimers(job);
+  return searchRecords(job, primers, records, first.get(), onRecord, progress, onProduct);
+}
+
+TaskOutcome<GenomePcrSummary> searchGenome(const PcrJob& job, const PcrPrimers& primers,
+                                           TargetRecordReader& records,
+                                           const RecordPcrSink& onRecord, TaskProgress& progress,
+                                           const RecordProductSink& onProduct) {
+  return searchRecords(job, primers, records, std::nullopt, onRecord, progress, onProduct);
 }
 
 }  // namespace quillon

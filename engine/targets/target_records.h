@@ -48,6 +48,8 @@ class TargetRecordReader {
 
   // What refusals name: the file as given, or "standard input".
   const std::string& displayName() const;
+  // Whether the records come from standard input ("-"), which may wait on a user's typing.
+  bool readsStandardInput() const { return file_ == "-"; }
 
  private:
   class Lines;
