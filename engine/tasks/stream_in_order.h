@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -24,6 +25,8 @@ enum class StreamEnd {
 
 // How long the assembling thread sleeps at most before it looks at the Cancel request again.
 inline constexpr std::chrono::milliseconds kStreamCancelPoll{5};
+// Results the assembling thread lets pile up before it is woken to hand them on.
+inline constexpr std::int64_t kStreamWakeBatch = 16;
 
 // Calls produce(i, stop) for every i in [0, count) and hands each result to consume(i, result)
 // on the calling thread in index order, as soon as it and every result before it are ready:
@@ -64,7 +67,9 @@ StreamEnd streamInOrder(WorkerTeam& team, std::int64_t count, const Produce& pro
   std::mutex mutex;
   std::condition_variable filled;
   std::int64_t next = 0;  // the next index to produce, under `mutex`
-  TaskProgress stop;      // the producers' own Cancel
+  // The slot whose filling wakes the assembler, under `mutex`; -1 while it does not sleep.
+  std::int64_t awaited = -1;
+  TaskProgress stop;  // the producers' own Cancel
   StreamEnd end = StreamEnd::Finished;
   std::exception_ptr failure;
 
@@ -82,12 +87,14 @@ StreamEnd streamInOrder(WorkerTeam& team, std::int64_t count, const Produce& pro
       } catch (...) {
         slot.error = std::current_exception();
       }
+      bool wakes = false;
       {
         const std::scoped_lock lock(mutex);
         slots[static_cast<std::size_t>(i)] = std::move(slot);
         slots[static_cast<std::size_t>(i)].ready = true;
+        wakes = i == awaited;
       }
-      filled.notify_all();
+      if (wakes) filled.notify_all();
     }
   };
 
@@ -97,7 +104,18 @@ StreamEnd streamInOrder(WorkerTeam& team, std::int64_t count, const Produce& pro
       {
         std::unique_lock lock(mutex);
         Slot& waited = slots[static_cast<std::size_t>(i)];
-        while (!waited.ready && !cancelled()) filled.wait_for(lock, kStreamCancelPoll);
+        if (!waited.ready) {
+          // Woken once a batch of results is ready rather than for each: thousands of short
+          // items would otherwise cost a sleep and a wake each, on the cores that produce them.
+          // One poll period at most, so that slow items are still handed on without delay.
+          awaited = std::min(i + kStreamWakeBatch, count) - 1;
+          filled.wait_for(lock, kStreamCancelPoll, [&] {
+            return slots[static_cast<std::size_t>(awaited)].ready || cancelled();
+          });
+          awaited = i;
+          while (!waited.ready && !cancelled()) filled.wait_for(lock, kStreamCancelPoll);
+          awaited = -1;
+        }
         if (cancelled()) {
           end = StreamEnd::Cancelled;
           return;
