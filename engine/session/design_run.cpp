@@ -64,7 +64,10 @@ class SpecificityRecord {
       specific += checked.specific ? 1 : 0;
       withoutOwn += checked.ownProductFound ? 0 : 1;
     }
-    const std::string where = settings.genome.empty()  ? targetName
+    // A typed or pasted target has no name: it is "the target" then.
+    const std::string target =
+        targetName.empty() ? texts.Mulltilinguisme("TTheTarget") : targetName;
+    const std::string where = settings.genome.empty()  ? target
                               : settings.genome == "-" ? std::string("standard input")
                                                        : settings.genome.filename().string();
     std::string summary = texts.Mulltilinguisme("TSpecificityOn") + where + ": " +

@@ -161,6 +161,12 @@ TEST_F(PairSpecificityTest, ADesignKeepsOnlySpecificPairsWhenAsked) {
   }
   EXPECT_NE(kept.value->summary.find("Specificity on two copies: "), std::string::npos)
       << kept.value->summary;
+  // A typed or pasted target, without a name.
+  workspace_.setTarget("", twoCopyTarget());
+  const auto unnamed = runDesign(prepareDesignRun(workspace_, settings), progress);
+  ASSERT_EQ(unnamed.end, TaskEnd::Done);
+  EXPECT_NE(unnamed.value->summary.find("Specificity on the target: "), std::string::npos)
+      << unnamed.value->summary;
 }
 
 TEST_F(PairSpecificityTest, SettingsThatCannotBeUsedAreRefusedBeforeTheDesign) {

@@ -52,9 +52,9 @@ TEST(LocalizedTexts, HoldsEveryEntryOfBothTables) {
     return std::ranges::count_if(
         keys, [&](const std::string& key) { return key.starts_with(std::string(table) + "."); });
   };
-  EXPECT_EQ(inTable(kSharedTextsTable), 357);
+  EXPECT_EQ(inTable(kSharedTextsTable), 358);
   EXPECT_EQ(inTable(kDcapsWindowTextsTable), 9);
-  EXPECT_EQ(keys.size(), 366u);
+  EXPECT_EQ(keys.size(), 367u);
   for (const std::string& key : keys) {
     EXPECT_FALSE(LocalizedTexts::englishDefaults().text(key).empty()) << key;
   }
