@@ -55,13 +55,15 @@ CheckedPrimers checked(const std::vector<BenchPrimer>& list) {
   return rows;
 }
 
-// `sweep`: 1 to sweep the target block by block for every primer's candidates at once, 0 to
-// search primer by primer, -1 to leave the choice to the target's length.
-PcrSearchSettings settingsFor(std::int64_t preset, std::int64_t threads, std::int64_t sweep = -1) {
+// `way` of finding the candidates: 0 primer by primer, 1 every primer's at once block by
+// block, 2 by one read of the target, -1 the search's own choice.
+PcrSearchSettings settingsFor(std::int64_t preset, std::int64_t threads, std::int64_t way = -1) {
   PcrSearchSettings settings;
   settings.preset = standardMatchPresets()[static_cast<std::size_t>(preset)];
   settings.MatchMaxNumber = 0;
-  if (sweep >= 0) settings.sweepFrom = sweep == 1 ? 0 : std::numeric_limits<std::int64_t>::max();
+  using Way = PcrSearchSettings::Candidates;
+  constexpr Way kWays[] = {Way::PrimerByPrimer, Way::Blocks, Way::Scan};
+  if (way >= 0) settings.candidates = kWays[way];
   settings.threads = threads;
   return settings;
 }
@@ -112,9 +114,9 @@ void BM_PcrSearch(benchmark::State& state) {
   state.SetLabel(settings.preset.Name);
 }
 BENCHMARK(BM_PcrSearch)
-    ->ArgNames({"primers", "preset", "sweep"})
+    ->ArgNames({"primers", "preset", "way"})
     ->ArgsProduct({{200, 2000, 4000}, {0, 1, 2}, {-1}})
-    ->ArgsProduct({{4000}, {0, 1}, {1}})
+    ->ArgsProduct({{4000}, {0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
@@ -334,9 +336,10 @@ const std::vector<BenchPrimer>& chromosomePrimers() {
   return made;
 }
 
-// The index and the search (no amplicons, no output), two threads, sweeping the target block by
-// block (sweep 1, as a run without match limit does on a target this long) or primer by primer
-// (sweep 0): the same records, the second fetching each candidate's site from scattered memory.
+// The index and the search (no amplicons, no output), two threads, every primer's candidates
+// found block by block (way 1), by one read of the target without index (way 2, the search's
+// choice for this many primers) or primer by primer (way 0): the same records, the last
+// fetching each candidate's site from scattered memory.
 void BM_PcrSearchChromosome(benchmark::State& state) {
   const CheckedPrimers rows = checked(chromosomePrimers());
   const PcrSearchSettings settings = settingsFor(0, 2, state.range(0));
@@ -354,8 +357,9 @@ void BM_PcrSearchChromosome(benchmark::State& state) {
   state.SetLabel(settings.preset.Name);
 }
 BENCHMARK(BM_PcrSearchChromosome)
-    ->ArgName("sweep")
+    ->ArgName("way")
     ->Arg(1)
+    ->Arg(2)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

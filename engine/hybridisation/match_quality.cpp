@@ -131,12 +131,7 @@ SiteCutOff::SiteCutOff(std::string_view primer, std::int64_t primingLength,
   forwardChunks_.assign(chunks, Chunk{});
   backwardChunks_.assign(chunks, Chunk{});
   for (std::size_t p = 0; p < positions_.size(); ++p) {
-    // The one plain base this position pairs with perfectly, if there is one.
-    int perfect = -1;
-    for (int code = 0; code < 4; ++code) {
-      if (positions_[p].classes[static_cast<std::size_t>(code)] != 0) continue;
-      perfect = perfect < 0 ? code : 4;
-    }
+    const int perfect = perfectCode(positions_[p]);
     const auto letterOf = [&](int code) -> std::uint64_t {
       return code >= 0 && code < 4
                  ? static_cast<unsigned char>(kBases[static_cast<std::size_t>(code)])
@@ -174,6 +169,31 @@ SiteCutOff::SiteCutOff(std::string_view primer, std::int64_t primingLength,
   const float closenessFloor =
       covered > 0 ? std::max(0.0f, leastDistanceFactor * leastPreviousWeight) : 0.0f;
   certainMismatchesAllowed_ = certainMismatchesAllowed(leastWeight, closenessFloor);
+}
+
+int SiteCutOff::perfectCode(const Position& at) {
+  int perfect = -1;
+  for (int code = 0; code < 4; ++code) {
+    if (at.classes[static_cast<std::size_t>(code)] != 0) continue;
+    perfect = perfect < 0 ? code : 4;
+  }
+  return perfect;
+}
+
+SiteCutOff::PackedBound SiteCutOff::packedBound() const {
+  PackedBound bound;
+  bound.positions = std::min(kPackedPositions, std::ssize(positions_));
+  if (!decides_) return bound;  // every site passes: nothing may be turned down
+  for (std::int64_t f = 1; f <= bound.positions; ++f) {
+    const Position& at = positions_[static_cast<std::size_t>(f - 1)];
+    const int perfect = perfectCode(at);
+    if (!leastMismatchWeight(at, perfect)) continue;
+    const auto shift = static_cast<unsigned>(2 * (f - 1));
+    bound.letters |= static_cast<std::uint64_t>(perfect) << shift;
+    bound.definite |= std::uint64_t{1} << shift;
+  }
+  bound.allowed = certainMismatchesAllowed_;
+  return bound;
 }
 
 std::optional<double> SiteCutOff::leastMismatchWeight(const Position& at, int perfect) {

@@ -105,6 +105,21 @@ class SiteCutOff {
   }
   std::int64_t bytesRead() const { return 8 * std::ssize(forwardChunks_); }
 
+  // The first look of reachesForward, over the kPackedPositions positions nearest the 3' end,
+  // for a site whose letters come packed two bits each (codes 0 to 3 for A, C, G, T), the
+  // letter facing position f at bits 2f - 2 and 2f - 1: a site of plain bases whose pairs
+  // differ from `letters` at more of the `definite` positions than `allowed` cannot reach the
+  // cut-off. It sees no more positions than boundAllows, so it turns down no site that
+  // reachesForward would let through.
+  static constexpr std::int64_t kPackedPositions = 32;
+  struct PackedBound {
+    std::uint64_t letters = 0;   // the perfect partner of each position, 0 where none is
+    std::uint64_t definite = 0;  // 01 at each position where another plain base is a mismatch
+    std::int64_t positions = 0;  // the window's positions, at most kPackedPositions
+    std::int64_t allowed = kPackedPositions;
+  };
+  PackedBound packedBound() const;
+
  private:
   // The running state of one site's verdict.
   struct Walk {
@@ -162,6 +177,9 @@ class SiteCutOff {
     double unpairedCost = 0.0;             // the cost when this is the first unpaired position
   };
 
+  // The one plain base (0 to 3) that pairs perfectly with a position; -1 when none does, 4
+  // when several do (a degenerate primer base).
+  static int perfectCode(const Position& at);
   // The least weight of a plain base other than the `perfect` one, when each of them is a
   // scored mismatch.
   static std::optional<double> leastMismatchWeight(const Position& at, int perfect);

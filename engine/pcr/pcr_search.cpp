@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/pcr/primer_match_search.h"
+#include "engine/pcr/target_scan.h"
 #include "engine/pcr/target_sweep.h"
 #include "engine/sequence/iupac.h"
 #include "engine/tasks/stream_in_order.h"
@@ -120,11 +121,20 @@ void searchPrimers(const CheckedPrimers& primers, const PcrSearchSettings& setti
   if (end == StreamEnd::Cancelled) assembler.stop(SearchStop::Cancelled);
 }
 
-// Whether the primers are tried by a sweep of the target rather than one after the other: only
-// without a match limit, since a sweep tries every primer before the first one's records are
-// known.
-bool sweepsTarget(const PcrSearchSettings& settings, std::int64_t targetLength) {
-  return settings.MatchMaxNumber == 0 && targetLength >= settings.sweepFrom;
+// The way the settings ask for, or the one that reads least. A match limit leaves one way: a
+// sweep tries every primer before the first one's records are known.
+PcrSearchSettings::Candidates candidateWay(const PcrSearchSettings& settings,
+                                           const CheckedPrimers& primers, std::int64_t seedSize,
+                                           std::int64_t targetLength) {
+  using Way = PcrSearchSettings::Candidates;
+  if (settings.MatchMaxNumber != 0) return Way::PrimerByPrimer;
+  if (settings.candidates == Way::Scan && seedSize > TargetScan::kLargestSeed) return Way::Blocks;
+  if (settings.candidates != Way::Chosen) return settings.candidates;
+  // Each primer has slide + 1 forward seeds and slide backward ones, a list each (more for
+  // degenerate seeds, which only make a scan pay sooner).
+  const std::int64_t seedLists = std::ssize(primers) * (2 * settings.preset.SeedSlide + 1);
+  if (TargetScan::pays(seedLists, static_cast<int>(seedSize))) return Way::Scan;
+  return targetLength >= settings.sweepFrom ? Way::Blocks : Way::PrimerByPrimer;
 }
 
 // The same records as searchPrimers, the candidates of every primer found by one sweep of the
@@ -132,37 +142,38 @@ bool sweepsTarget(const PcrSearchSettings& settings, std::int64_t targetLength) 
 // or whose search cannot start, gives its outcome in its turn; one with a seed so degenerate
 // that its hits were scanned for is searched alone.
 void searchPrimersBySweep(const CheckedPrimers& primers, const PcrSearchSettings& settings,
-                          const PrimerSearchContext& context, TaskProgress* progress,
+                          const PrimerSearchContext& context, SweepWay way, TaskProgress* progress,
                           QueueAssembler& assembler) {
   const std::size_t count = primers.size();
   std::vector<std::optional<PrimerSeedLists>> lists(count);
   std::vector<std::optional<PrimerOutcome>> decided(count);
   std::vector<const PrimerSeedLists*> swept(count, nullptr);
-  for (std::size_t r = 0; r < count; ++r) {
+  WorkerTeam sweepers(workerThreadCount(settings.threads));
+  // Each primer's lists are its own: they are made side by side.
+  mapInOrder(sweepers, std::ssize(primers), [&](std::int64_t row) {
+    const auto r = static_cast<std::size_t>(row);
     if (tooDegenerate(primers[r], settings)) {
       decided[r].emplace().skipped = true;
-      continue;
+      return true;
     }
     try {
       lists[r].emplace(primers[r].sequence, context);
     } catch (...) {
       decided[r].emplace().error = std::current_exception();
-      continue;
+      return true;
     }
-    if (lists[r]->holdsHits()) {
+    // The block sweep reads hit lists of the index only; a scan tries held hits as they are.
+    if (way == SweepWay::Blocks && lists[r]->holdsHits()) {
       lists[r].reset();
     } else {
       swept[r] = &*lists[r];
     }
-  }
-  std::optional<std::vector<std::vector<SeedCandidate>>> candidates;
-  {
-    WorkerTeam sweepers(workerThreadCount(settings.threads));
-    // The sweep is most of the work: it fills the first half of the progress, one step per
-    // primer's worth of the target.
-    candidates = sweepCandidates(swept, context.seeds.target().size(), sweepers, progress,
-                                 std::ssize(primers));
-  }
+    return true;
+  });
+  // The sweep is most of the work: it fills the first half of the progress, one step per
+  // primer's worth of the target.
+  std::optional<std::vector<std::vector<SeedCandidate>>> candidates =
+      sweepCandidates(swept, context.seeds, way, sweepers, progress, std::ssize(primers));
   if (!candidates) {
     assembler.stop(SearchStop::Cancelled);
     return;
@@ -229,25 +240,32 @@ PcrSearchResult RunPCR_Thread(IndexedTarget& target, const CheckedPrimers& prime
   PcrSearchResult result;
   result.seedSize = effectiveSeedSize(settings);
   result.seedNotice = coarseSeedNotice(settings);
+  using Way = PcrSearchSettings::Candidates;
+  const Way way = candidateWay(settings, primers, result.seedSize, target.length());
   // A sweep reports its own progress before the primers are scored in turn.
-  const bool sweep = sweepsTarget(settings, target.length());
-  const std::int64_t progressBefore = sweep ? primerCount : 0;
+  const std::int64_t progressBefore = way == Way::PrimerByPrimer ? 0 : primerCount;
   if (progress != nullptr) progress->start(progressBefore + primerCount);
   QueueAssembler assembler(primerCount, settings, progress, progressBefore, result);
   try {
-    const SeedIndex* seeds = target.seedIndex(static_cast<int>(result.seedSize), progress,
-                                              workerThreadCount(settings.threads));
-    if (seeds == nullptr) {
-      assembler.stop(SearchStop::Cancelled);
-    } else {
-      const ScoringTables tables(settings.preset);
+    const ScoringTables tables(settings.preset);
+    const auto seedSize = static_cast<int>(result.seedSize);
+    if (way == Way::Scan) {
+      // The scan reads every window of the target: an index would only cost time and memory.
+      const PrimerSearchContext context{SeedSource(target.sequence(), seedSize),
+                                        settings.preset.SeedSlide, settings.preset.WeakCutOff,
+                                        tables};
+      searchPrimersBySweep(primers, settings, context, SweepWay::Scan, progress, assembler);
+    } else if (const SeedIndex* seeds =
+                   target.seedIndex(seedSize, progress, workerThreadCount(settings.threads))) {
       const PrimerSearchContext context{*seeds, settings.preset.SeedSlide,
                                         settings.preset.WeakCutOff, tables};
-      if (sweep) {
-        searchPrimersBySweep(primers, settings, context, progress, assembler);
+      if (way == Way::Blocks) {
+        searchPrimersBySweep(primers, settings, context, SweepWay::Blocks, progress, assembler);
       } else {
         searchPrimers(primers, settings, context, progress, assembler);
       }
+    } else {
+      assembler.stop(SearchStop::Cancelled);
     }
   } catch (...) {
     assembler.stop(SearchStop::Error, messageOf(std::current_exception()));

@@ -26,10 +26,14 @@ struct PcrSearchSettings {
   std::int64_t MatchMaxNumber = 100;
   // Worker threads; 0 means one per core. Any number gives the same queue.
   std::int64_t threads = 0;
-  // Without a match limit, targets at least this long are searched for the candidates of every
-  // primer at once, block by block, each block's sites read from the cache rather than from
-  // memory scattered over the target; shorter ones primer by primer, which reads the hit lists
-  // in order. Either way gives the same queue.
+  // How the candidates are found; every way gives the same queue. Without a match limit the
+  // candidates of every primer may be found at once: by one read of the target when the
+  // primers' seeds are so many that most windows are a hit of some primer (TargetScan pays),
+  // then no index is built; else, on targets from `sweepFrom` bases on, block by block, each
+  // block's sites read from the cache rather than from memory scattered over the target;
+  // else primer by primer, which reads the hit lists in order (the only way with a limit).
+  enum class Candidates { Chosen, PrimerByPrimer, Blocks, Scan };
+  Candidates candidates = Candidates::Chosen;
   std::int64_t sweepFrom = kSweepTargetLength;
   // Seeds of at least kCoarseSeedSize bases instead of the preset's: a long target is searched
   // faster, at the cost of every site without an exact stretch that long near the primer's

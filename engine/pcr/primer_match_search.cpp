@@ -65,27 +65,32 @@ bool isCancelled(const TaskProgress* progress) {
 PrimerSeedLists::PrimerSeedLists(std::string_view primer, const PrimerSearchContext& context)
     : primer_(primer),
       context_(context),
-      cutOff_(primer, kPresetPrimingLength, context.tables, context.WeakCutOff) {
+      cutOff_(primer, kPresetPrimingLength, context.tables, context.WeakCutOff),
+      packedBound_(cutOff_.packedBound()) {
   const std::int64_t length = std::ssize(primer);
-  const std::int64_t seedSize = context.seeds.seedSize();
+  const std::int64_t seedSize = context.seeds.seedSize;
   const std::int64_t slide = context.SeedSlide;
   const auto addSeed = [&](std::string_view strand, std::int64_t seedStart, bool backward) {
     const std::string_view seed =
         strand.substr(static_cast<std::size_t>(seedStart - 1), static_cast<std::size_t>(seedSize));
-    forEachSeedHit(context.seeds, seed, [&](std::span<const std::uint32_t> hits) {
-      if (context.seeds.holds(hits)) {
-        lists_.push_back({hits, seedStart, backward});
-        return true;
-      }
-      // A scanned seed's hits live only for this call, in variant order: kept here, as lists
-      // that each ascend, so that list and offset still give the order of the search.
-      const std::vector<std::uint32_t>& kept = held_.emplace_back(hits.begin(), hits.end());
-      for (std::size_t first = 0, last = 1; first < kept.size(); first = last++) {
-        while (last < kept.size() && kept[last - 1] < kept[last]) ++last;
-        lists_.push_back({std::span(kept).subspan(first, last - first), seedStart, backward});
-      }
-      return true;
-    });
+    forEachSeedHit(
+        context.seeds, seed,
+        [&](std::span<const std::uint32_t> hits, std::optional<std::uint32_t> code) {
+          // One variant's hits: the index's own, or none yet when a scan will find them.
+          if (code || (context.seeds.index != nullptr && context.seeds.index->holds(hits))) {
+            lists_.push_back({hits, seedStart, backward, code});
+            return true;
+          }
+          // A scanned seed's hits live only for this call, in variant order: kept here, as lists
+          // that each ascend, so that list and offset still give the order of the search.
+          const std::vector<std::uint32_t>& kept = held_.emplace_back(hits.begin(), hits.end());
+          for (std::size_t first = 0, last = 1; first < kept.size(); first = last++) {
+            while (last < kept.size() && kept[last - 1] < kept[last]) ++last;
+            lists_.push_back(
+                {std::span(kept).subspan(first, last - first), seedStart, backward, std::nullopt});
+          }
+          return true;
+        });
   };
   // Forward: slide + 1 seeds, the last one the primer's 3'-terminal bases.
   firstForward_ = std::max<std::int64_t>(1, length - seedSize - slide + 1);
@@ -95,6 +100,14 @@ PrimerSeedLists::PrimerSeedLists(std::string_view primer, const PrimerSearchCont
   const std::string reversed = partnerStrand(primer);
   backwardPlaces_ = placesOf(reversed);
   for (std::int64_t k = 1; k <= std::min(slide, length - seedSize); ++k) addSeed(reversed, k, true);
+  // The sites whose bytes read eight at a time lie inside the target (see mayReachCutOff).
+  const std::int64_t read = cutOff_.bytesRead();
+  const std::int64_t targetLength = std::ssize(context.seeds.target);
+  for (HitList& list : lists_) {
+    list.shift = 2 - list.seedStart;
+    list.lowest = list.backward ? 1 : std::max<std::int64_t>(1, read - length + 1);
+    list.highest = targetLength - (list.backward ? std::max(length, read) : length) + 1;
+  }
 }
 
 std::int64_t PrimerSeedLists::siteStart(SeedCandidate candidate) const {
@@ -102,11 +115,11 @@ std::int64_t PrimerSeedLists::siteStart(SeedCandidate candidate) const {
   return static_cast<std::int64_t>(candidate.hit) + 2 - lists_[candidate.list].seedStart;
 }
 
-bool PrimerSeedLists::mayReachCutOff(SeedCandidate candidate) const {
-  // Sites running off the target's ends, a handful, are left to the full scoring.
-  const std::string_view target = context_.seeds.target();
+bool PrimerSeedLists::mayReachCutOffNearEnds(SeedCandidate candidate) const {
+  const std::string_view target = context_.seeds.target;
   const std::int64_t start = siteStart(candidate);
   const auto length = std::ssize(primer_);
+  // Sites running off the target's ends, a handful, are left to the full scoring.
   if (start < 1 || start + length - 1 > std::ssize(target)) return true;
   const char* first = target.data() + (start - 1);
   const char* end = first + length;
@@ -127,46 +140,33 @@ bool PrimerSeedLists::mayReachCutOff(SeedCandidate candidate) const {
 
 void PrimerSeedLists::keepReaching(std::uint32_t list, std::span<const std::uint32_t> hits,
                                    std::vector<SeedCandidate>& passed) const {
-  const std::string_view target = context_.seeds.target();
-  const char* letters = target.data();
-  const HitList& of = lists_[list];
-  // The sites whose bytes read eight at a time lie inside the target, as siteStart places
-  // them (start = hit + 2 - seedStart); the few others go through mayReachCutOff.
-  const auto length = std::ssize(primer_);
-  const std::int64_t read = cutOff_.bytesRead();
-  const std::int64_t shift = 2 - of.seedStart;
-  const std::int64_t lowest = of.backward ? 1 : std::max<std::int64_t>(1, read - length + 1);
-  const std::int64_t highest =
-      std::ssize(target) - (of.backward ? std::max(length, read) : length) + 1;
+  const char* letters = context_.seeds.target.data();
   for (std::size_t h = 0; h < hits.size(); ++h) {
     // Hits lie scattered over the target: ask for the site of a later hit now, so that it is
     // in the cache by the time it is tried.
     if (h + kPrefetchDistance < hits.size())
       __builtin_prefetch(letters + hits[h + kPrefetchDistance]);
     const SeedCandidate candidate{list, hits[h]};
-    const std::int64_t start = static_cast<std::int64_t>(hits[h]) + shift;
-    bool reaches = false;
-    if (start < lowest || start > highest) {
-      reaches = mayReachCutOff(candidate);
-    } else if (of.backward) {
-      reaches = cutOff_.reachesBackward(letters + (start - 1));
-    } else {
-      reaches = cutOff_.reachesForward(letters + (start - 1 + length));
-    }
-    if (reaches) passed.push_back(candidate);
+    if (mayReachCutOff(candidate)) passed.push_back(candidate);
   }
+}
+
+std::optional<PrimerSeedLists::ListSeed> PrimerSeedLists::seedOf(std::size_t list) const {
+  const HitList& of = lists_[list];
+  if (!of.code) return std::nullopt;
+  return ListSeed{*of.code, of.seedStart, of.backward};
 }
 
 bool PrimerSeedLists::foundByEarlierSeed(std::int64_t start, const HitList& list) const {
   // Whether a seed of the same strand before this list's also hits the site: the site is
   // then scored as that seed's candidate.
-  const std::int64_t seedSize = context_.seeds.seedSize();
+  const std::int64_t seedSize = context_.seeds.seedSize;
   const std::int64_t firstSeed = list.backward ? 1 : firstForward_;
   const StrandPlaces& places = list.backward ? backwardPlaces_ : forwardPlaces_;
   for (std::int64_t earlier = firstSeed; earlier < list.seedStart; ++earlier) {
     // The inverse of siteStart.
     const std::int64_t offset = start - 2 + earlier;
-    if (seedOccursAt(places, context_.seeds.target(), offset, earlier, seedSize)) return true;
+    if (seedOccursAt(places, context_.seeds.target, offset, earlier, seedSize)) return true;
   }
   return false;
 }
@@ -174,7 +174,7 @@ bool PrimerSeedLists::foundByEarlierSeed(std::int64_t start, const HitList& list
 void PrimerSeedLists::scoreStart(std::int64_t start, bool backward, std::string_view ID,
                                  const CheckedPrimer& row, std::string& buffer,
                                  PrimerSites& sites) const {
-  const std::string_view target = context_.seeds.target();
+  const std::string_view target = context_.seeds.target;
   const auto length = std::ssize(primer_);
   std::string_view site;
   if (!backward && start >= 1 && start + length - 1 <= std::ssize(target)) {

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,16 +12,17 @@
 #include "engine/hybridisation/scoring_tables.h"
 #include "engine/pcr/checked_primers.h"
 #include "engine/pcr/match_queue.h"
+#include "engine/pcr/seed_hits.h"
 #include "engine/pcr/seed_index.h"
 #include "engine/tasks/task_progress.h"
 
 namespace quillon {
 
-// What the search of any one primer reads, shared read-only by every worker: the indexed
-// upper-case target, the preset's seed slide and weak cut-off and the scoring tables. The
-// seed size is the index's.
+// What the search of any one primer reads, shared read-only by every worker: the upper-case
+// target and where its seeds are found, the preset's seed slide and weak cut-off and the
+// scoring tables.
 struct PrimerSearchContext {
-  const SeedIndex& seeds;
+  SeedSource seeds;
   std::int64_t SeedSlide = 0;
   std::int64_t WeakCutOff = 0;
   const ScoringTables& tables;
@@ -61,11 +63,30 @@ class PrimerSeedLists {
   bool holdsHits() const { return !held_.empty(); }
 
   // False only when the candidate's site scores below the weak cut-off.
-  bool mayReachCutOff(SeedCandidate candidate) const;
+  bool mayReachCutOff(SeedCandidate candidate) const {
+    const HitList& of = lists_[candidate.list];
+    const std::int64_t start = static_cast<std::int64_t>(candidate.hit) + of.shift;
+    if (start < of.lowest || start > of.highest) return mayReachCutOffNearEnds(candidate);
+    const char* letters = context_.seeds.target.data();
+    return of.backward ? cutOff_.reachesBackward(letters + (start - 1))
+                       : cutOff_.reachesForward(letters + (start - 1 + std::ssize(primer_)));
+  }
   // Appends to `passed` the candidates of `hits` (some of list `list`'s, in its order) that
-  // mayReachCutOff lets through: the same verdicts, with what one list shares worked out once.
+  // mayReachCutOff lets through.
   void keepReaching(std::uint32_t list, std::span<const std::uint32_t> hits,
                     std::vector<SeedCandidate>& passed) const;
+
+  // What a scan of the target needs to try a list's candidates without its hits: the plain
+  // seed the list's hits share, its place and strand, and the cut-off's packed first look.
+  struct ListSeed {
+    std::uint32_t code = 0;      // the seed's bases as 2-bit codes, its first base highest
+    std::int64_t seedStart = 0;  // 1-based, in its strand
+    bool backward = false;
+  };
+  // Null for a list whose hits are held here (see holdsHits) or whose seed has no code.
+  std::optional<ListSeed> seedOf(std::size_t list) const;
+  std::int64_t primerLength() const { return std::ssize(primer_); }
+  const SiteCutOff::PackedBound& packedBound() const { return packedBound_; }
 
   // The primer's sites among the candidates that passed mayReachCutOff, each given once, in
   // any order: scored once per site, in the order of a search of list after list.
@@ -78,11 +99,19 @@ class PrimerSeedLists {
     std::span<const std::uint32_t> hits;
     std::int64_t seedStart = 0;  // 1-based, in its strand
     bool backward = false;
+    std::optional<std::uint32_t> code;  // of a list of one plain variant of at most 16 bases
+    // Worked out once per list: the site of hit h starts at h + shift (1-based); from lowest
+    // to highest its bytes read eight at a time lie inside the target.
+    std::int64_t shift = 0;
+    std::int64_t lowest = 0;
+    std::int64_t highest = 0;
   };
   // The plain bases each place of a strand stands for, a bit per code (A, C, G, T).
   using StrandPlaces = std::vector<std::uint8_t>;
 
   std::int64_t siteStart(SeedCandidate candidate) const;
+  // Sites running off the target's ends, or so near them that eight bytes would.
+  bool mayReachCutOffNearEnds(SeedCandidate candidate) const;
   bool foundByEarlierSeed(std::int64_t start, const HitList& list) const;
   void scoreStart(std::int64_t start, bool backward, std::string_view ID, const CheckedPrimer& row,
                   std::string& buffer, PrimerSites& sites) const;
@@ -90,6 +119,7 @@ class PrimerSeedLists {
   std::string_view primer_;
   const PrimerSearchContext& context_;
   SiteCutOff cutOff_;
+  SiteCutOff::PackedBound packedBound_;
   std::int64_t firstForward_ = 1;
   StrandPlaces forwardPlaces_;
   StrandPlaces backwardPlaces_;

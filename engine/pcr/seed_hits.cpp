@@ -22,10 +22,20 @@ std::vector<std::string_view> basesOfEachPlace(std::string_view seed) {
   return places;
 }
 
+// The 2-bit codes of a plain variant, the first base highest; none past 16 bases.
+std::optional<std::uint32_t> codeOf(std::string_view variant) {
+  if (variant.size() > 16) return std::nullopt;
+  std::uint32_t code = 0;
+  for (const char base : variant) {
+    code = (code << 2) | static_cast<std::uint32_t>(plainBaseCode(base));
+  }
+  return code;
+}
+
 // Variant number j (1-based) has, at place p, the base of digit (j / radix_p) mod size_p,
 // where radix_p is the product of the sizes of the earlier places: the first place turns
 // fastest, and the variant whose digits are all 0 comes last (j = the number of variants).
-bool lookUpEachVariant(const SeedIndex& index, const std::vector<std::string_view>& places,
+bool lookUpEachVariant(const SeedSource& source, const std::vector<std::string_view>& places,
                        std::int64_t variants, const SeedHitVisitor& visit) {
   std::string variant(places.size(), ' ');
   for (std::int64_t j = 1; j <= variants; ++j) {
@@ -35,14 +45,16 @@ bool lookUpEachVariant(const SeedIndex& index, const std::vector<std::string_vie
       variant[p] = places[p][static_cast<std::size_t>(rest % size)];
       rest /= size;
     }
-    if (!visit(index.occurrences(variant))) return false;
+    const std::span<const std::uint32_t> hits = source.index != nullptr
+                                                    ? source.index->occurrences(variant)
+                                                    : std::span<const std::uint32_t>{};
+    if (!visit(hits, codeOf(variant))) return false;
   }
   return true;
 }
 
-bool scanTarget(const SeedIndex& index, const std::vector<std::string_view>& places,
+bool scanTarget(std::string_view target, const std::vector<std::string_view>& places,
                 const SeedHitVisitor& visit) {
-  const std::string_view target = index.target();
   const std::size_t size = places.size();
   if (size == 0 || target.size() < size) return true;
   // digit[p][base]: the base's digit at place p, or -1 when the place does not stand for it.
@@ -81,20 +93,20 @@ bool scanTarget(const SeedIndex& index, const std::vector<std::string_view>& pla
     }
     return false;
   });
-  return visit(hits);
+  return visit(hits, std::nullopt);
 }
 
 }  // namespace
 
-bool forEachSeedHit(const SeedIndex& index, std::string_view seed, const SeedHitVisitor& visit) {
-  if (seed.size() != static_cast<std::size_t>(index.seedSize())) return true;
+bool forEachSeedHit(const SeedSource& source, std::string_view seed, const SeedHitVisitor& visit) {
+  if (seed.size() != static_cast<std::size_t>(source.seedSize)) return true;
   const std::vector<std::string_view> places = basesOfEachPlace(seed);
   if (places.size() != seed.size()) return true;
-  const auto windows = static_cast<std::int64_t>(index.target().size()) - index.seedSize() + 1;
+  const auto windows = static_cast<std::int64_t>(source.target.size()) - source.seedSize + 1;
   // getdegeneracy stops counting past the windows, so a long degenerate seed cannot overflow.
   const std::int64_t variants = getdegeneracy(seed, std::max<std::int64_t>(windows, 1));
-  if (variants > windows) return scanTarget(index, places, visit);
-  return lookUpEachVariant(index, places, variants, visit);
+  if (variants > windows) return scanTarget(source.target, places, visit);
+  return lookUpEachVariant(source, places, variants, visit);
 }
 
 }  // namespace quillon

@@ -5,6 +5,8 @@
 #include <functional>
 #include <span>
 
+#include "engine/pcr/target_scan.h"
+
 namespace quillon {
 namespace {
 
@@ -63,8 +65,11 @@ std::optional<Candidates> sweepPiece(const std::vector<const PrimerSeedLists*>& 
 }  // namespace
 
 std::optional<std::vector<std::vector<SeedCandidate>>> sweepCandidates(
-    const std::vector<const PrimerSeedLists*>& primers, std::int64_t targetLength, WorkerTeam& team,
-    TaskProgress* progress, std::int64_t progressSpan) {
+    const std::vector<const PrimerSeedLists*>& primers, const SeedSource& seeds, SweepWay way,
+    WorkerTeam& team, TaskProgress* progress, std::int64_t progressSpan) {
+  const auto targetLength = std::ssize(seeds.target);
+  std::optional<TargetScan> scanner;
+  if (way == SweepWay::Scan) scanner.emplace(primers, seeds);
   // A few pieces per thread, so that a slow one does not leave the others idle at the end.
   const std::int64_t wanted = std::int64_t{4} * team.size();
   const std::int64_t pieceLength =
@@ -85,8 +90,10 @@ std::optional<std::vector<std::vector<SeedCandidate>>> sweepCandidates(
   };
   std::vector<Candidates> found = mapInOrder(team, pieces, [&](std::int64_t piece) {
     const std::int64_t low = piece * pieceLength;
+    const std::int64_t high = std::min(targetLength, low + pieceLength);
     std::optional<Candidates> passed =
-        sweepPiece(primers, low, std::min(targetLength, low + pieceLength), progress, blockSwept);
+        scanner ? scanner->scan(low, high, kBlockBases, progress, blockSwept)
+                : sweepPiece(primers, low, high, progress, blockSwept);
     if (!passed) {
       cancelled = true;
       return Candidates{};

@@ -137,10 +137,12 @@ TEST(PcrSearchEquivalence, IndexedThreadedSearchEqualsTheLiteralSearchOnRandomIn
       degenerate += record.sequence.find_first_not_of("ACGTacgt") != std::string::npos ? 1 : 0;
     }
     IndexedTarget indexed(target);
-    for (const std::int64_t threads : {1, 2, 3, 8}) {
+    using Way = PcrSearchSettings::Candidates;
+    for (const auto& [threads, way] : {std::pair{1, Way::Chosen}, std::pair{2, Way::Blocks},
+                                       std::pair{3, Way::Scan}, std::pair{8, Way::Blocks}}) {
       settings.threads = threads;
-      // Half the runs sweep the target for every primer's candidates at once.
-      settings.sweepFrom = threads % 2 == 0 ? 0 : kSweepTargetLength;
+      // Some runs find every primer's candidates at once, by blocks or by a scan.
+      settings.candidates = way;
       const std::string context = "round " + std::to_string(round) + ", " + settings.preset.Name +
                                   ", seed " + std::to_string(settings.preset.SeedSize) +
                                   ", threads " + std::to_string(threads);
@@ -185,9 +187,11 @@ TEST(PcrSearchEquivalence, SeedsOfMoreVariantsThanTargetWindowsEqualTheLiteralSe
     const PcrSearchResult literal = testing::literalPcrSearch(target, primers, settings);
     records += literal.queue.recordCount();
     IndexedTarget indexed(target);
-    for (const std::int64_t threads : {1, 2}) {
+    using Way = PcrSearchSettings::Candidates;
+    for (const auto& [threads, way] :
+         {std::pair{1, Way::PrimerByPrimer}, std::pair{2, Way::Blocks}, std::pair{2, Way::Scan}}) {
       settings.threads = threads;
-      settings.sweepFrom = threads == 2 ? 0 : kSweepTargetLength;
+      settings.candidates = way;
       expectSameResult(RunPCR_Thread(indexed, primers, settings), literal,
                        "round " + std::to_string(round) + ", threads " + std::to_string(threads));
       if (::testing::Test::HasFatalFailure()) return;
@@ -210,13 +214,39 @@ TEST(PcrSearchEquivalence, EqualsTheLiteralSearchWithCoarseSeeds) {
     EXPECT_GT(literal.queue.recordCount(), 200);
     settings.threads = 2;
     IndexedTarget indexed(target);
-    expectSameResult(RunPCR_Thread(indexed, primers, settings), literal, settings.preset.Name);
+    for (const auto way :
+         {PcrSearchSettings::Candidates::Scan, PcrSearchSettings::Candidates::PrimerByPrimer}) {
+      settings.candidates = way;
+      expectSameResult(RunPCR_Thread(indexed, primers, settings), literal, settings.preset.Name);
+    }
   }
+}
+
+// Enough primers that most windows of the target are a seed of one of them: the search reads
+// the target once and builds no index, for the same queue.
+TEST(PcrSearchEquivalence, ManyPrimersAreSearchedByOneReadOfTheTargetWithoutIndex) {
+  RandomInputs random(2024);
+  std::string target;
+  while (target.size() <= 30000) target += random.target();
+  CheckedPrimers primers;
+  for (int p = 0; p < 400; ++p) primers.push_back(testing::primerRow(random.primer(target), "P"));
+  PcrSearchSettings settings = testing::standardSettings(testing::kClassic);
+  settings.MatchMaxNumber = 0;
+  settings.threads = 2;
+  const PcrSearchResult literal = testing::literalPcrSearch(target, primers, settings);
+  EXPECT_GT(literal.queue.recordCount(), 50);
+  IndexedTarget scanned(target);
+  expectSameResult(RunPCR_Thread(scanned, primers, settings), literal, "chosen");
+  EXPECT_EQ(scanned.indexBytes(), 0u);
+  settings.MatchMaxNumber = 100'000;  // a limit leaves only the search primer by primer
+  IndexedTarget indexed(target);
+  expectSameResult(RunPCR_Thread(indexed, primers, settings), literal, "with a limit");
+  EXPECT_GT(indexed.indexBytes(), 0u);
 }
 
 // A target of several sweep pieces, each of more than one block, with an element planted every
 // 100 kb so that primers from it have sites in every piece and across their boundaries: the
-// sweep gives the queue of the search primer by primer.
+// sweep and the scan give the queue of the search primer by primer.
 TEST(PcrSearchEquivalence, SweepOfALongTargetEqualsTheSearchPrimerByPrimer) {
   RandomInputs random(5150);
   const std::string element = random.target().substr(0, 300) + std::string(300, 'A');
@@ -234,13 +264,15 @@ TEST(PcrSearchEquivalence, SweepOfALongTargetEqualsTheSearchPrimerByPrimer) {
   IndexedTarget indexed(target);
   PcrSearchSettings settings = testing::standardSettings(testing::kSmart);
   settings.threads = 1;
-  settings.sweepFrom = std::numeric_limits<std::int64_t>::max();
+  using Way = PcrSearchSettings::Candidates;
+  settings.candidates = Way::PrimerByPrimer;
   const PcrSearchResult byPrimer = RunPCR_Thread(indexed, primers, settings);
   EXPECT_GT(byPrimer.queue.recordCount(), 200);
-  for (const std::int64_t threads : {1, 2, 3}) {
+  for (const auto& [threads, way] : {std::pair{1, Way::Blocks}, std::pair{2, Way::Blocks},
+                                     std::pair{3, Way::Blocks}, std::pair{2, Way::Scan}}) {
     settings.threads = threads;
-    settings.sweepFrom = 0;
-    // The sweep fills the first half of the progress, the primers' scoring the second.
+    settings.candidates = way;
+    // The sweep or scan fills the first half of the progress, the primers' scoring the second.
     TaskProgress progress;
     expectSameResult(RunPCR_Thread(indexed, primers, settings, &progress), byPrimer,
                      "threads " + std::to_string(threads));

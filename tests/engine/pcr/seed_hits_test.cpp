@@ -27,7 +27,7 @@ std::vector<std::uint32_t> variantByVariant(const std::string& target, const std
 
 std::vector<std::uint32_t> seedHits(const SeedIndex& index, const std::string& seed) {
   std::vector<std::uint32_t> found;
-  forEachSeedHit(index, seed, [&](std::span<const std::uint32_t> hits) {
+  forEachSeedHit(index, seed, [&](std::span<const std::uint32_t> hits, auto) {
     found.insert(found.end(), hits.begin(), hits.end());
     return true;
   });
