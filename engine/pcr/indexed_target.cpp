@@ -1,21 +1,25 @@
 #include "engine/pcr/indexed_target.h"
 
+#include <utility>
+
 namespace quillon {
 
 namespace {
 
-std::string upperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& letter : upper) {
+std::string upperCase(std::string text) {
+  for (char& letter : text) {
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   }
-  return upper;
+  return text;
 }
 
 }  // namespace
 
 IndexedTarget::IndexedTarget(std::string_view targetText)
-    : upper_(upperCase(targetText)), gc_(upper_) {}
+    : upper_(upperCase(std::string(targetText))), gc_(upper_) {}
+
+IndexedTarget::IndexedTarget(std::string&& targetText)
+    : upper_(upperCase(std::move(targetText))), gc_(upper_) {}
 
 const SeedIndex* IndexedTarget::seedIndex(int seedSize, const TaskProgress* progress,
                                           unsigned threads) {

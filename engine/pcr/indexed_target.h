@@ -20,6 +20,10 @@ namespace quillon {
 class IndexedTarget {
  public:
   explicit IndexedTarget(std::string_view targetText);
+  // The same, upper-casing `targetText` where it lies rather than in a copy: a chromosome is
+  // not held twice.
+  explicit IndexedTarget(std::string&& targetText);
+  explicit IndexedTarget(const char* targetText) : IndexedTarget(std::string_view(targetText)) {}
 
   // The target in upper case (the fast copy every search reads).
   std::string_view sequence() const { return upper_; }

@@ -16,10 +16,23 @@ TargetSnapshot snapshotOf(TargetRecord& record, const std::string& file) {
   TargetSnapshot snapshot;
   snapshot.name = record.name;
   snapshot.file = file;
-  snapshot.indexed = std::make_shared<IndexedTarget>(record.sequence);
-  // The search reads the upper-case copy only: the letters are not kept twice.
-  std::string().swap(record.sequence);
+  // The search reads the upper-case letters only: they are not kept twice.
+  snapshot.indexed = std::make_shared<IndexedTarget>(std::move(record.sequence));
+  record.sequence.clear();
   return snapshot;
+}
+
+// A record read, with the target the search reads made of its letters.
+struct ReadRecord {
+  TargetRecord record;
+  TargetSnapshot target;
+};
+
+std::optional<ReadRecord> readRecord(TargetRecordReader& records) {
+  std::optional<TargetRecord> record = records.next();
+  if (!record) return std::nullopt;
+  TargetSnapshot target = snapshotOf(*record, records.displayName());
+  return ReadRecord{std::move(*record), std::move(target)};
 }
 
 }  // namespace
@@ -38,7 +51,7 @@ namespace {
 // The search of every record from `readAhead` (the first record, when it was read already) on.
 TaskOutcome<GenomePcrSummary> searchRecords(const PcrJob& job, const PcrPrimers& primers,
                                             TargetRecordReader& records,
-                                            std::optional<TargetRecord> readAhead,
+                                            std::optional<ReadRecord> readAhead,
                                             const RecordPcrSink& onRecord, TaskProgress& progress,
                                             const RecordProductSink& onProduct) {
   GenomePcrSummary summary;
@@ -46,10 +59,11 @@ TaskOutcome<GenomePcrSummary> searchRecords(const PcrJob& job, const PcrPrimers&
   std::int64_t matchesFound = 0;
   while (!progress.cancelled()) {
     progress.startPhase("Reading the target", 1);
-    std::optional<TargetRecord> record = std::exchange(readAhead, std::nullopt);
-    if (!record) record = records.next();
-    if (!record) return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
-    const TargetSnapshot target = snapshotOf(*record, records.displayName());
+    std::optional<ReadRecord> read = std::exchange(readAhead, std::nullopt);
+    if (!read) read = readRecord(records);
+    if (!read) return TaskOutcome<GenomePcrSummary>::done(std::move(summary));
+    const TargetRecord* record = &read->record;
+    const TargetSnapshot& target = read->target;
     const std::int64_t limit = job.settings.maxMatches;
     const std::int64_t left = limit == 0 ? 0 : std::max<std::int64_t>(1, limit - matchesFound);
     PcrProductSink products;
@@ -90,7 +104,8 @@ TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader
                                            const RecordPcrSink& onRecord, TaskProgress& progress,
                                            const RecordProductSink& onProduct) {
   progress.startPhase("Reading the primers", 1);
-  // The first record is read while the primers are read and rated: neither needs the other,
+  // The first record is read (and upper-cased for the search) while the primers are read and
+  // rated: neither needs the other,
   // and on a genome of one large record they take about as long. A primer file that cannot
   // be used is still told first (the future waits for the record before the error leaves);
   // standard input is read after, as it may wait on a user who would wait for that error.
@@ -98,8 +113,8 @@ TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader
     const PcrPrimers primers = readPcrPrimers(job);
     return searchRecords(job, primers, records, std::nullopt, onRecord, progress, onProduct);
   }
-  std::future<std::optional<TargetRecord>> first =
-      std::async(std::launch::async, [&records] { return records.next(); });
+  std::future<std::optional<ReadRecord>> first =
+      std::async(std::launch::async, [&records] { return readRecord(records); });
   const PcrPrimers primers = readPcrPrimers(job);
   return searchRecords(job, primers, records, first.get(), onRecord, progress, onProduct);
 }
