@@ -66,13 +66,16 @@ TargetScan::TargetScan(const std::vector<const PrimerSeedLists*>& primers, const
   for (std::size_t p = 0; p < primers.size(); ++p) {
     if (primers[p] == nullptr) continue;
     for (std::size_t l = 0; l < primers[p]->size(); ++l) {
+      const ListOf of{static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(l)};
       const std::optional<PrimerSeedLists::ListSeed> seed = primers[p]->seedOf(l);
       if (!seed) {
-        held_.push_back({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(l)});
+        held_.push_back(of);
         continue;
       }
-      coded.push_back({seed->code, entryFor(*primers[p], static_cast<std::uint32_t>(p),
-                                            static_cast<std::uint32_t>(l), *seed)});
+      Entry entry = entryFor(*primers[p], *seed);
+      entry.list = static_cast<std::uint32_t>(lists_.size());
+      lists_.push_back(of);
+      coded.push_back({seed->code, entry});
     }
   }
   std::stable_sort(coded.begin(), coded.end(),
@@ -93,22 +96,17 @@ bool TargetScan::pays(std::int64_t seedLists, int seedSize) {
   return seedLists * kSeedsPerListForScan >= (std::int64_t{1} << (2 * seedSize));
 }
 
-TargetScan::Entry TargetScan::entryFor(const PrimerSeedLists& lists, std::uint32_t primer,
-                                       std::uint32_t list,
+TargetScan::Entry TargetScan::entryFor(const PrimerSeedLists& lists,
                                        const PrimerSeedLists::ListSeed& seed) const {
-  Entry entry;
-  entry.primer = primer;
-  entry.list = list;
   // Without a bound that fits the scan's window every candidate goes to the full test.
-  entry.allowed = 64;
+  Entry entry;
+  entry.allowed = 32;
   const SiteCutOff::PackedBound& bound = lists.packedBound();
-  const std::uint64_t placesRead = (std::uint64_t{1} << bound.positions) - 1;
   // The site starts at hit + 1 - seedStart (0-based) and the seed's last base, hit + k - 1,
   // has kLag places: a base b of the site has kLag + hit + k - 1 - b places. The site is read
   // from the place of its last base, which must leave its 32 places inside the 64 kept.
   const std::int64_t k = seedSize_;
-  const std::int64_t length = lists.primerLength();
-  std::int64_t newest = 0;  // the places of the site's last base in the bound's layout
+  std::int64_t newest = 0;
   if (seed.backward) {
     // Position f faces the site's f-th letter, of place kLag + k - 1 + seedStart - f, and is
     // laid out at 32 - f.
@@ -116,18 +114,21 @@ TargetScan::Entry TargetScan::entryFor(const PrimerSeedLists& lists, std::uint32
     if (newest < 0 || newest + 31 > 63) return entry;
     entry.letters = reversedPairs(bound.letters, true);
     entry.definite = reversedPairs(bound.definite, false);
-    entry.sitePlaces = (placesRead << (32 - bound.positions)) << newest;
   } else {
     // Position f faces the letter f - 1 before the primer's 3' end, hit + length - seedStart.
-    newest = kLag + k - 1 - length + seed.seedStart;
+    newest = kLag + k - 1 - lists.primerLength() + seed.seedStart;
     if (newest < 0 || newest + 31 > 63) return entry;
     entry.letters = bound.letters;
     entry.definite = bound.definite;
-    entry.sitePlaces = placesRead << newest;
   }
-  entry.shift = static_cast<std::uint32_t>(2 * newest);
-  entry.allowed = static_cast<std::uint32_t>(bound.allowed);
+  entry.shift = static_cast<std::uint8_t>(2 * newest);
+  entry.allowed = static_cast<std::uint8_t>(std::min<std::int64_t>(bound.allowed, 32));
   return entry;
+}
+
+void TargetScan::tryCandidate(const ListOf& of, std::int64_t hit, Candidates& found) const {
+  const SeedCandidate candidate{of.list, static_cast<std::uint32_t>(hit)};
+  if (primers_[of.primer]->mayReachCutOff(candidate)) found[of.primer].push_back(candidate);
 }
 
 std::optional<TargetScan::Candidates> TargetScan::scan(
@@ -137,15 +138,16 @@ std::optional<TargetScan::Candidates> TargetScan::scan(
   const std::int64_t k = seedSize_;
   const std::uint64_t codeMask = (std::uint64_t{1} << (2 * k)) - 1;
   const std::uint64_t seedPlaces = ((std::uint64_t{1} << k) - 1) << kLag;
+  const char* letters = target_.data();
   const auto targetLength = std::ssize(target_);
+  const std::uint32_t* firstEntry = firstEntry_.data();
+  const Entry* entries = entries_.data();
   std::uint64_t newer = 0;
   std::uint64_t older = 0;
   std::uint64_t notPlain = ~std::uint64_t{0};
   const auto read = [&](std::int64_t at) {
     const std::uint64_t code =
-        at < targetLength
-            ? kScanCodes[static_cast<unsigned char>(target_[static_cast<std::size_t>(at)])]
-            : 4;
+        at < targetLength ? kScanCodes[static_cast<unsigned char>(letters[at])] : 4;
     older = (older << 2) | (newer >> 62);
     newer = (newer << 2) | (code & 3);
     notPlain = (notPlain << 1) | (code >> 2);
@@ -160,27 +162,24 @@ std::optional<TargetScan::Candidates> TargetScan::scan(
       read(hit + lag);
       // The seed kPrefetchWindows windows on ends kPrefetchWindows places after this one's.
       const std::uint64_t ahead = (newer >> (2 * (kLag - kPrefetchWindows))) & codeMask;
-      __builtin_prefetch(entries_.data() + firstEntry_[ahead]);
+      __builtin_prefetch(entries + firstEntry[ahead]);
       if ((notPlain & seedPlaces) != 0) continue;
       const std::uint64_t code = ((newer >> (2 * kLag)) | (older << (64 - 2 * kLag))) & codeMask;
-      for (std::uint32_t e = firstEntry_[code]; e < firstEntry_[code + 1]; ++e) {
-        const Entry& entry = entries_[e];
+      const std::uint32_t last = firstEntry[code + 1];
+      for (std::uint32_t e = firstEntry[code]; e < last; ++e) {
+        const Entry& entry = entries[e];
         // The 32 places from entry.shift / 2 on, with a shift of at most 63 at each step.
         const std::uint64_t placed = (newer >> entry.shift) | ((older << 1) << (63 - entry.shift));
         const std::uint64_t site = placed ^ entry.letters;
-        if ((notPlain & entry.sitePlaces) == 0 &&
-            pairCount((site | (site >> 1)) & entry.definite) > entry.allowed) {
-          continue;
-        }
-        const SeedCandidate candidate{entry.list, static_cast<std::uint32_t>(hit)};
-        if (primers_[entry.primer]->mayReachCutOff(candidate)) {
-          found[entry.primer].push_back(candidate);
-        }
+        // A letter other than A, C, G, T among the places leaves the site to the full test.
+        const bool plain = ((notPlain >> (entry.shift / 2)) & 0xFFFFFFFFULL) == 0;
+        if (plain && pairCount((site | (site >> 1)) & entry.definite) > entry.allowed) continue;
+        tryCandidate(lists_[entry.list], hit, found);
       }
     }
     blockSwept();
   }
-  for (const HeldList& held : held_) {
+  for (const ListOf& held : held_) {
     const std::span<const std::uint32_t> hits = primers_[held.primer]->hits(held.list);
     const auto first = std::lower_bound(hits.begin(), hits.end(), low);
     const auto last = std::lower_bound(first, hits.end(), high);

@@ -42,30 +42,31 @@ class TargetScan {
 
  private:
   // One list whose seed a window may be: where its site lies in the scan's window of 64
-  // bases, and the packed bound of its primer laid out there.
+  // bases, and the packed bound of its primer laid out there. Kept small, as a window reads
+  // its entries from a table too large for the first-level cache.
   struct Entry {
-    std::uint64_t letters = 0;     // the site letters of a perfect match, two bits each
-    std::uint64_t definite = 0;    // 01 at the places counted by the bound
-    std::uint64_t sitePlaces = 0;  // a bit per place of the site the bound reads
-    std::uint32_t primer = 0;
-    std::uint32_t list = 0;
-    std::uint32_t allowed = 0;
-    std::uint32_t shift = 0;  // twice the place of the site's last letter
+    std::uint64_t letters = 0;   // the site letters of a perfect match, two bits each
+    std::uint64_t definite = 0;  // 01 at the places counted by the bound
+    std::uint32_t list = 0;      // into lists_
+    std::uint8_t shift = 0;      // twice the place of the site's last letter
+    std::uint8_t allowed = 0;    // the most differences a site may have
   };
-  Entry entryFor(const PrimerSeedLists& lists, std::uint32_t primer, std::uint32_t list,
-                 const PrimerSeedLists::ListSeed& seed) const;
-
-  struct HeldList {
+  // Which list of which primer an entry tries.
+  struct ListOf {
     std::uint32_t primer = 0;
     std::uint32_t list = 0;
   };
+  Entry entryFor(const PrimerSeedLists& lists, const PrimerSeedLists::ListSeed& seed) const;
+  // Tries the candidate of a window that passed an entry's packed bound.
+  void tryCandidate(const ListOf& of, std::int64_t hit, Candidates& found) const;
 
   const std::vector<const PrimerSeedLists*>& primers_;
   std::string_view target_;
   int seedSize_;
   std::vector<std::uint32_t> firstEntry_;  // per seed code, into entries_; one more at the end
   std::vector<Entry> entries_;
-  std::vector<HeldList> held_;
+  std::vector<ListOf> lists_;  // the entries' lists
+  std::vector<ListOf> held_;   // lists without a seed code
 };
 
 }  // namespace quillon
