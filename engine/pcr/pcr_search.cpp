@@ -150,17 +150,17 @@ void searchPrimersBySweep(const CheckedPrimers& primers, const PcrSearchSettings
   std::vector<const PrimerSeedLists*> swept(count, nullptr);
   WorkerTeam sweepers(workerThreadCount(settings.threads));
   // Each primer's lists are its own: they are made side by side.
-  mapInOrder(sweepers, std::ssize(primers), [&](std::int64_t row) {
+  forEachIndex(sweepers, std::ssize(primers), [&](std::int64_t row) {
     const auto r = static_cast<std::size_t>(row);
     if (tooDegenerate(primers[r], settings)) {
       decided[r].emplace().skipped = true;
-      return true;
+      return;
     }
     try {
       lists[r].emplace(primers[r].sequence, context);
     } catch (...) {
       decided[r].emplace().error = std::current_exception();
-      return true;
+      return;
     }
     // The block sweep reads hit lists of the index only; a scan tries held hits as they are.
     if (way == SweepWay::Blocks && lists[r]->holdsHits()) {
@@ -168,7 +168,6 @@ void searchPrimersBySweep(const CheckedPrimers& primers, const PcrSearchSettings
     } else {
       swept[r] = &*lists[r];
     }
-    return true;
   });
   // The sweep is most of the work: it fills the first half of the progress, one step per
   // primer's worth of the target.

@@ -4,6 +4,7 @@
 
 #include "engine/analysis/primer_rater.h"
 #include "engine/io/input_stream.h"
+#include "engine/tasks/worker_team.h"
 #include "engine/user_error.h"
 
 namespace quillon {
@@ -15,15 +16,22 @@ void refusePartialRead(const PrimerFileReading& reading, const std::filesystem::
       inputDisplayName(file));
 }
 
+void rateJobPrimers(std::span<PrimerRecord> records, const QualitySettings& quality,
+                    const ScoringTables& tables, std::int64_t threads) {
+  const PrimerRater rater = makePrimerRater(quality, tables);
+  WorkerTeam team(workerThreadCount(threads));
+  forEachIndex(team, std::ssize(records),
+               [&](std::int64_t r) { rater(records[static_cast<std::size_t>(r)]); });
+}
+
 JobPrimers readJobPrimers(const PrimerFileRequest& request, const QualitySettings& quality,
-                          const ScoringTables& tables) {
+                          const ScoringTables& tables, std::int64_t threads) {
   PrimerFileReading reading = readPrimerFile(request);
   refusePartialRead(reading, request.file);
   if (reading.store.primerCount() == 0) {
     throw UserError("the file holds no primer.", inputDisplayName(request.file));
   }
-  const PrimerRater rater = makePrimerRater(quality, tables);
-  for (PrimerRecord& record : reading.store.primers()) rater(record);
+  rateJobPrimers(reading.store.primers(), quality, tables, threads);
   return {std::move(reading.store), std::move(reading.notices)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,14 @@ struct JobPrimers {
 // (a list cut short may lose all but its first primer), and nothing in its output would
 // say which. Notices that lose nothing (identifiers renumbered, sequences cleaned) let the
 // job run; the caller shows them. A file holding no primer is refused too.
+// The primers are rated on `threads` threads (0: every core).
 JobPrimers readJobPrimers(const PrimerFileRequest& request, const QualitySettings& quality,
-                          const ScoringTables& tables);
+                          const ScoringTables& tables, std::int64_t threads = 1);
+
+// Rates every record with the job's quality settings and tables, on `threads` threads (0:
+// every core): each record's rating is its own.
+void rateJobPrimers(std::span<PrimerRecord> records, const QualitySettings& quality,
+                    const ScoringTables& tables, std::int64_t threads);
 
 // The refusal of a file read in part, or nothing when `reading` lost nothing.
 void refusePartialRead(const PrimerFileReading& reading, const std::filesystem::path& file);

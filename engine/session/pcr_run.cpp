@@ -98,9 +98,9 @@ void scoreProducts(const PcrJob& job, const TargetSnapshot& snapshot, const PcrP
 }
 
 JobPrimers primersOf(const PcrJob& job, const std::optional<PairRule>& rule) {
-  if (rule) return pairPrimers(*rule, job.quality, *job.tables);
+  if (rule) return pairPrimers(*rule, job.quality, *job.tables, job.settings.threads);
   if (job.settings.checkedRows.empty()) {
-    return readJobPrimers(job.settings.primers, job.quality, *job.tables);
+    return readJobPrimers(job.settings.primers, job.quality, *job.tables, job.settings.threads);
   }
   // Kept with their UIDs, by which the window links a match to its row of the list.
   JobPrimers given;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace quillon {
@@ -46,23 +47,17 @@ class WorkerTeam {
   std::vector<std::thread> helpers_;
 };
 
-// Calls produce(i) for every i in [0, count) on the team and returns the results in index
-// order, so that the outcome does not depend on how many threads ran or which finished
-// first. produce must be safe to call concurrently for different i. An exception thrown by
-// produce stops the work and is thrown again here.
-template <typename Produce>
-auto mapInOrder(WorkerTeam& team, std::int64_t count, const Produce& produce)
-    -> std::vector<decltype(produce(std::int64_t{0}))> {
-  std::vector<decltype(produce(std::int64_t{0}))> results(
-      static_cast<std::size_t>(std::max<std::int64_t>(0, count)));
+// Calls work(i) for every i in [0, count) on the team, each i once, in no set order. work must
+// be safe to call concurrently for different i. An exception thrown by work stops the work
+// and is thrown again here.
+template <typename Work>
+void forEachIndex(WorkerTeam& team, std::int64_t count, const Work& work) {
   std::atomic<std::int64_t> next{0};
   std::exception_ptr failure;
   std::mutex failureMutex;
-  const std::function<void()> work = [&] {
+  const std::function<void()> member = [&] {
     try {
-      for (std::int64_t i = next++; i < count; i = next++) {
-        results[static_cast<std::size_t>(i)] = produce(i);
-      }
+      for (std::int64_t i = next++; i < count; i = next++) work(i);
     } catch (...) {
       next = count;
       const std::scoped_lock lock(failureMutex);
@@ -70,11 +65,26 @@ auto mapInOrder(WorkerTeam& team, std::int64_t count, const Produce& produce)
     }
   };
   if (count <= 1 || team.size() == 1) {
-    work();
+    member();
   } else {
-    team.runOnAll(work);
+    team.runOnAll(member);
   }
   if (failure) std::rethrow_exception(failure);
+}
+
+// Calls produce(i) for every i in [0, count) on the team and returns the results in index
+// order, so that the outcome does not depend on how many threads ran or which finished
+// first. produce must be safe to call concurrently for different i, and its result may not be
+// bool (a vector of bool packs its elements into shared bytes). An exception thrown by produce
+// stops the work and is thrown again here.
+template <typename Produce>
+auto mapInOrder(WorkerTeam& team, std::int64_t count, const Produce& produce)
+    -> std::vector<decltype(produce(std::int64_t{0}))> {
+  using Result = decltype(produce(std::int64_t{0}));
+  static_assert(!std::is_same_v<Result, bool>, "results written side by side need bytes of their own");
+  std::vector<Result> results(static_cast<std::size_t>(std::max<std::int64_t>(0, count)));
+  forEachIndex(team, count,
+               [&](std::int64_t i) { results[static_cast<std::size_t>(i)] = produce(i); });
   return results;
 }
 
