@@ -139,8 +139,8 @@ PcrSearchSettings::Candidates candidateWay(const PcrSearchSettings& settings,
 
 // The same records as searchPrimers, the candidates of every primer found by one sweep of the
 // target (sweepCandidates) and then scored primer by primer. A primer that is too degenerate,
-// or whose search cannot start, gives its outcome in its turn; one with a seed so degenerate
-// that its hits were scanned for is searched alone.
+// or whose search cannot start, gives its outcome in its turn; in a block sweep, one with a
+// seed so degenerate that its hits were scanned for is searched alone.
 void searchPrimersBySweep(const CheckedPrimers& primers, const PcrSearchSettings& settings,
                           const PrimerSearchContext& context, SweepWay way, TaskProgress* progress,
                           QueueAssembler& assembler) {

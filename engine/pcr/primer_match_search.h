@@ -54,7 +54,8 @@ class PrimerSeedLists {
   PrimerSeedLists(std::string_view primer, const PrimerSearchContext& context);
 
   // The lists, each ascending: the forward strand's seeds then the backward strand's, each
-  // seed's variants in turn (see searchPrimerSites).
+  // seed's variants in turn (see searchPrimerSites). Made from a source without an index, a
+  // variant's list is empty, its hits left to a scan of the target (seedOf).
   std::size_t size() const { return lists_.size(); }
   std::span<const std::uint32_t> hits(std::size_t list) const { return lists_[list].hits; }
 

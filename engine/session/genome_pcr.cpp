@@ -106,8 +106,9 @@ TaskOutcome<GenomePcrSummary> runGenomePcr(const PcrJob& job, TargetRecordReader
   progress.startPhase("Reading the primers", 1);
   // The first record is read (and upper-cased for the search) while the primers are read and
   // rated: neither needs the other, and on a genome of one large record they take about as
-  // long. A primer file that cannot be used is still told first (the future waits for the record before the error leaves);
-  // standard input is read after, as it may wait on a user who would wait for that error.
+  // long. A primer file that cannot be used is still told first (the future waits for the
+  // record before the error leaves); standard input is read after, as it may wait on a user
+  // who would wait for that error.
   if (records.readsStandardInput()) {
     const PcrPrimers primers = readPcrPrimers(job);
     return searchRecords(job, primers, records, std::nullopt, onRecord, progress, onProduct);

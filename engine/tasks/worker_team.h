@@ -81,7 +81,8 @@ template <typename Produce>
 auto mapInOrder(WorkerTeam& team, std::int64_t count, const Produce& produce)
     -> std::vector<decltype(produce(std::int64_t{0}))> {
   using Result = decltype(produce(std::int64_t{0}));
-  static_assert(!std::is_same_v<Result, bool>, "results written side by side need bytes of their own");
+  static_assert(!std::is_same_v<Result, bool>,
+                "results written side by side need bytes of their own");
   std::vector<Result> results(static_cast<std::size_t>(std::max<std::int64_t>(0, count)));
   forEachIndex(team, count,
                [&](std::int64_t i) { results[static_cast<std::size_t>(i)] = produce(i); });
