@@ -441,36 +441,47 @@ std::set<std::string> pairsFound(const std::string& outFile, Peer peer) {
   return found;
 }
 
+bool peerMissing(Peer peer) {
+  const bool isIpcress = peer == Peer::IpcressExact || peer == Peer::IpcressTwoMismatches;
+  return isIpcress && std::system("which ipcress > /dev/null 2>&1") != 0;
+}
+
+std::string peerGenome() {
+  return writtenOnce("genome_" + std::to_string(kGenomeLength) + ".fa",
+                     asFasta("synthetic", genome(kGenomeLength)));
+}
+
+ChildRun runPeer(Peer peer, const std::string& target, const std::string& outFile) {
+  switch (peer) {
+    case Peer::QuillonClassic:
+    case Peer::QuillonSmart:
+      return runProgram(
+          QUILLON_CLI_PATH,
+          {"pcr", "--target", target, "--pairs", peerPairsFile(), "--preset",
+           peer == Peer::QuillonSmart ? "Smart" : "Classic", "--limit", kLimit, "--threads", "2"},
+          outFile);
+    case Peer::IpcressExact:
+    case Peer::IpcressTwoMismatches:
+      break;
+  }
+  return runProgram("/usr/bin/ipcress",
+                    {"--input", peerPairsFile(), "--sequence", target, "--mismatch",
+                     peer == Peer::IpcressExact ? "0" : "2", "--pretty", "false"},
+                    outFile);
+}
+
 void BM_PeerPairs(benchmark::State& state) {
   const auto peer = static_cast<Peer>(state.range(0));
-  const bool isIpcress = peer == Peer::IpcressExact || peer == Peer::IpcressTwoMismatches;
-  if (isIpcress && std::system("which ipcress > /dev/null 2>&1") != 0) {
+  if (peerMissing(peer)) {
     state.SkipWithError("ipcress is not installed (Debian package exonerate)");
     return;
   }
-  const std::string target = writtenOnce("genome_" + std::to_string(kGenomeLength) + ".fa",
-                                         asFasta("synthetic", genome(kGenomeLength)));
+  const std::string target = peerGenome();
   const std::vector<BenchPrimer>& list = primers(kGenomeLength, 2 * kPeerPairs);
   const std::string outFile = (benchFolder() / "peer.out").string();
   ChildRun run;
   for (auto _ : state) {
-    switch (peer) {
-      case Peer::QuillonClassic:
-      case Peer::QuillonSmart:
-        run = runProgram(
-            QUILLON_CLI_PATH,
-            {"pcr", "--target", target, "--pairs", peerPairsFile(), "--preset",
-             peer == Peer::QuillonSmart ? "Smart" : "Classic", "--limit", kLimit, "--threads", "2"},
-            outFile);
-        break;
-      case Peer::IpcressExact:
-      case Peer::IpcressTwoMismatches:
-        run = runProgram("/usr/bin/ipcress",
-                         {"--input", peerPairsFile(), "--sequence", target, "--mismatch",
-                          peer == Peer::IpcressExact ? "0" : "2", "--pretty", "false"},
-                         outFile);
-        break;
-    }
+    run = runPeer(peer, target, outFile);
     state.SetIterationTime(run.seconds);
   }
   if (run.status != 0) state.SkipWithError("the program failed");
@@ -501,6 +512,36 @@ BENCHMARK(BM_PeerPairs)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
+
+// Classic and ipcress allowing no mismatch run in turn, 15 times each, on the same inputs as
+// BM_PeerPairs: a machine whose speed drifts from minute to minute slows both alike, where
+// repetitions of one program and then of the other may land in different weather. The time is
+// Classic's median; `ratio` divides it by ipcress's median.
+void BM_PeerPairsInTurn(benchmark::State& state) {
+  if (peerMissing(Peer::IpcressExact)) {
+    state.SkipWithError("ipcress is not installed (Debian package exonerate)");
+    return;
+  }
+  const std::string target = peerGenome();
+  const std::string outFile = (benchFolder() / "peer.out").string();
+  constexpr int kTurns = 15;
+  const auto median = [](std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+  };
+  for (auto _ : state) {
+    std::vector<double> classic;
+    std::vector<double> ipcress;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      classic.push_back(runPeer(Peer::QuillonClassic, target, outFile).seconds);
+      ipcress.push_back(runPeer(Peer::IpcressExact, target, outFile).seconds);
+    }
+    state.SetIterationTime(median(classic));
+    state.counters["ipcress_ms"] = 1000.0 * median(ipcress);
+    state.counters["ratio"] = median(classic) / median(ipcress);
+  }
+}
+BENCHMARK(BM_PeerPairsInTurn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 }  // namespace quillon::bench
