@@ -12,9 +12,9 @@ namespace quillon {
 
 // Where a search finds the hits of its seeds: in an index of the target, or, when a scan of
 // the whole target will try every window anyway (TargetScan), nowhere yet: the seeds are then
-// only named. Made from an index wherever one is at hand.
+// only named. Not explicit from an index: wherever one is at hand, it is the source.
 struct SeedSource {
-  SeedSource(const SeedIndex& seeds)  // NOLINT(google-explicit-constructor): an index is a source
+  SeedSource(const SeedIndex& seeds)
       : target(seeds.target()), seedSize(seeds.seedSize()), index(&seeds) {}
   SeedSource(std::string_view upperTarget, int size) : target(upperTarget), seedSize(size) {}
 
