@@ -70,7 +70,7 @@ class SeedIndex {
 };
 
 // The code of a plain base, -1 for any other letter.
-inline int plainBaseCode(char base) {
+constexpr int plainBaseCode(char base) {
   switch (base) {
     case 'A':
       return 0;

@@ -25,11 +25,10 @@ constexpr std::int64_t kSeedsPerListForScan = 4;
 // The code of each letter: 0 to 3 for A, C, G, T, 4 for any other, as the seed index reads it.
 constexpr std::array<std::uint8_t, 256> kScanCodes = [] {
   std::array<std::uint8_t, 256> codes{};
-  codes.fill(4);
-  codes['A'] = 0;
-  codes['C'] = 1;
-  codes['G'] = 2;
-  codes['T'] = 3;
+  for (int byte = 0; byte < 256; ++byte) {
+    const int code = plainBaseCode(static_cast<char>(byte));
+    codes[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(code < 0 ? 4 : code);
+  }
   return codes;
 }();
 
